@@ -1,0 +1,47 @@
+-- The entries `picture` and `backdrop`.
+
+-- Design pixels to those of a 1920 x 1080 screen.
+local fullHd = 1080 / 768
+
+-- What a backdrop covers, in the coordinates of the 1366 x 768 canvas: every window from 4:3 to 20:9.
+backdropView = { -171, -129, 1708, 1026 }
+
+local function bodyOf(fields)
+  if fields.template then return readTemplate(fields.template, fields.params) end
+  local body = flatten(type(fields.svg) == "function" and fields.svg() or fields.svg or fail "needs svg, template or icon")
+  return body:find "{[{%%]" and expand(body, fields.params) or body
+end
+
+local function pair(size) return type(size) == "number" and { size, size } or size end
+
+function pictureJob(fields)
+  checkFields(fields, "name svg template icon params size view scale pivot origin border trim")
+  if fields.icon then
+    fields = with(fields, { view = { -50, -50, 100, 100 }, size = fields.size or 128, svg = icon(fields.icon, 0, 0, 100, fields.params) })
+  end
+  local body, ownView = bodyOf(fields)
+  local fault = body:match "<!%-%-fault: (.-)%-%->"
+  if fault then fail("%s", fault) end
+
+  local view = fields.view or ownView
+  local size = pair(fields.size) or view and { view[3], view[4] } or fail "needs a size or a view"
+  view = view or { 0, 0, size[1], size[2] }
+  local origin = fields.origin
+  local root = {
+    xmlns = "http://www.w3.org/2000/svg", ["xmlns:xlink"] = "http://www.w3.org/1999/xlink",
+    viewBox = view, preserveAspectRatio = "none",
+  }
+  local border = fields.border
+  return {
+    svg = element("svg", root, { definitionsOf(body), body }),
+    size = size,
+    scale = fields.scale or fullHd,
+    pivot = origin and { (origin[1] - view[1]) / view[3], (origin[2] - view[2]) / view[4] } or fields.pivot or { 0.5, 0.5 },
+    border = type(border) == "number" and { border, border, border, border } or border,
+    trim = fields.trim,
+  }
+end
+
+picture = entryKind("picture", pictureJob)
+
+function backdrop(fields) picture(with({ view = backdropView }, fields)) end

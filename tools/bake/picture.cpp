@@ -1,0 +1,41 @@
+#include "bake/picture.h"
+
+#include <array>
+#include <cmath>
+
+#include "bake/image.h"
+
+namespace chimewood::bake {
+namespace {
+
+using Pair = std::array<double, 2>;
+
+/// Clear pixels left round a trimmed picture, so that its edge is still smooth when it is turned.
+constexpr int kTrimMargin = 2;
+
+}  // namespace
+
+std::vector<Asset> bakePicture(const Entry& entry, const Path& /*scratch*/) {
+    const Json& job = entry.job;
+    Pair size = job.at("size");
+    Pair pivot = job.at("pivot");
+    const double scale = job.at("scale");
+    Image image = renderSvg(job.at("svg").get_ref<const std::string&>(), static_cast<int>(std::lround(size[0] * scale)),
+                            static_cast<int>(std::lround(size[1] * scale)));
+
+    const Area visible = visibleArea(image, kTrimMargin);
+    if (job.value("trim", false)) {
+        size = {size[0] * visible.width / image.width, size[1] * visible.height / image.height};
+        pivot = {(pivot[0] * image.width - visible.x) / visible.width,
+                 (pivot[1] * image.height - visible.y) / visible.height};
+        image = crop(image, visible);
+    }
+    bleedEdges(image);
+
+    Json facts{{"size", size}, {"pivot", pivot}};
+    if (job.contains("border")) facts["border"] = job["border"];
+    if (isOpaque(image)) facts["opaque"] = true;
+    return {{"pictures", entry.name, "png", encodePng(image), facts}};
+}
+
+}  // namespace chimewood::bake
