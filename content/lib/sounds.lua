@@ -52,11 +52,18 @@ local function buildTrack(track, stepSeconds, bar)
   }, steps * (track.times or 1) * stepSeconds
 end
 
+local tubularBells, firstPercussive = 14, 112
+
 note = sourceKind("note", trackFields .. " hold reverb", function(fields)
   local hold = fields.hold or 1
   local track = buildTrack(with(fields, { legato = 1 }), hold)
-  -- Wind instruments swell slowly; cutting into the swell makes them answer a touch at once.
-  return { kind = "score", tracks = { track }, reverb = fields.reverb or false, onset = 0.12, seconds = hold + 1, fade = 0.2 }
+  local pitched = not fields.kit and track.program ~= tubularBells and track.program < firstPercussive
+  return {
+    kind = "score", tracks = { track }, reverb = fields.reverb or false, seconds = hold + 1, fade = 0.2,
+    key = pitched and #track.notes == 1 and track.notes[1].key or nil,
+    -- Wind instruments swell slowly; cutting into the swell makes them answer a touch at once.
+    onset = 0.12,
+  }
 end)
 
 tune = sourceKind("tune", trackFields .. " step times legato tempo bar loop reverb", function(fields)
@@ -77,7 +84,7 @@ local function recordingIn(family, folder, extension)
   return sourceKind(family, "", function(fields)
     local path, bytes = readSource(folder .. fields[1] .. extension)
     if path:find "firetruck" or path:find "bathyscape" then fail("the licence of %s does not suit us", path) end
-    return { kind = "recording", file = path, digest = host.digest(bytes) }
+    return { kind = "recording", file = path, digest = host.digest(bytes), onset = 0.07 }
   end)
 end
 

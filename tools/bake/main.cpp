@@ -33,10 +33,13 @@ std::string describeKey(double key) {
 
 void printMeasures(const std::vector<Asset>& sounds) {
     fmt::print("{:40} {:>8} {:>9} {:>8} {:>8}  pitch\n", "sound", "seconds", "onset ms", "peak dB", "loud dB");
-    for (const Asset& sound : sounds) {
-        const Measures found = measure(decodeSound(sound.bytes));
-        fmt::print("{:40} {:8.2f} {:9.1f} {:8.1f} {:8.1f}  {}\n", sound.name, found.seconds, found.onsetSeconds * 1000,
-                   found.peakDecibels, found.loudnessDecibels, found.key ? describeKey(*found.key) : "-");
+    std::vector<Measures> measures(sounds.size());
+    forEachInParallel(sounds.size(), [&](std::size_t i) { measures[i] = measure(decodeSound(sounds[i].bytes)); });
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        const Measures& found = measures[i];
+        fmt::print("{:40} {:8.2f} {:9.1f} {:8.1f} {:8.1f}  {}\n", sounds[i].name, found.seconds,
+                   found.onsetSeconds * 1000, found.peakDecibels, found.loudnessDecibels,
+                   found.key ? describeKey(*found.key) : "-");
     }
 }
 

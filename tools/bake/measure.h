@@ -16,4 +16,7 @@ struct Measures {
 
 Measures measure(const Clip& clip);
 
+/// The exact pitch of a note that is known to be close to `key`.
+double pitchNear(const Clip& clip, double key);
+
 }  // namespace chimewood::bake

@@ -26,9 +26,6 @@ struct Event {
 class Synthesiser {
 public:
     explicit Synthesiser(bool reverb) {
-        // The library sets up its shared tables, unguarded, on first use.
-        static std::mutex creation;
-        const std::scoped_lock lock(creation);
         settings_.reset(new_fluid_settings());
         fluid_settings_setnum(settings_.get(), "synth.sample-rate", kSampleRate);
         fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
@@ -36,7 +33,12 @@ public:
         fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
         fluid_settings_setint(settings_.get(), "synth.reverb.active", reverb ? 1 : 0);
         fluid_settings_setnum(settings_.get(), "synth.gain", 1);
-        synth_.reset(new_fluid_synth(settings_.get()));
+        {
+            // The library sets up its shared tables, unguarded, on first use.
+            static std::mutex creation;
+            const std::scoped_lock lock(creation);
+            synth_.reset(new_fluid_synth(settings_.get()));
+        }
         font_ = fluid_synth_sfload(synth_.get(), kSoundFont, 0);
         if (font_ == FLUID_FAILED) throw Error("cannot load {}", kSoundFont);
     }

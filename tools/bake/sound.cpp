@@ -1,8 +1,10 @@
 #include "bake/sound.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/clip.h"
+#include "bake/measure.h"
 #include "bake/score.h"
 #include "bake/speech.h"
 #include "bake/synth.h"
@@ -20,6 +22,14 @@ void collectTexts(const Json& source, std::set<std::string>& texts) {
     for (const Json& part : source["parts"]) collectTexts(part, texts);
 }
 
+/// The speed that brings a note to its key. Some of the sound font's samples are a quarter of a semitone off.
+double tuning(const Clip& note, double key) {
+    constexpr double kUnnoticed = 0.04;
+    constexpr double kAnotherPartial = 0.4;
+    const double error = pitchNear(note, key) - key;
+    return std::abs(error) > kUnnoticed && std::abs(error) < kAnotherPartial ? std::exp2(-error / 12) : 1;
+}
+
 /// Turns a tree of sources into sound.
 class Renderer {
 public:
@@ -31,7 +41,7 @@ public:
         const std::size_t skipped = std::min(clip.frames(), toFrames(source.value("from", 0.0)));
         clip.samples.erase(clip.samples.begin(), clip.samples.begin() + static_cast<long>(skipped) * channels_);
         refuseSilence(clip, source);
-        clip = atSpeed(clip, source.value("speed", 1.0));
+        clip = atSpeed(clip, source.value("speed", 1.0) * (source.contains("key") ? tuning(clip, source["key"]) : 1));
 
         if (source.contains("loop")) {
             wrapAround(clip, toFrames(source["loop"]));

@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::size_t kTextsPerBatch = 24;
 
+/// Slower than the voice's own pace, which is too quick for a small child.
+constexpr const char* kVoice = R"((voice_cmu_us_slt_arctic_hts)
+(set! hts_engine_params (append hts_engine_params '(("-r" 0.8))))
+)";
+
 Path fileOf(const std::string& text, const Path& folder) {
     return folder / (digest(text) + ".wav");
 }
@@ -31,7 +36,7 @@ void runFestival(std::string script) {
 
 void recordSpeech(const std::set<std::string>& texts, const Path& folder) {
     std::vector<std::ostringstream> scripts((texts.size() + kTextsPerBatch - 1) / kTextsPerBatch);
-    for (auto& script : scripts) script << "(voice_cmu_us_slt_arctic_hts)\n";
+    for (auto& script : scripts) script << kVoice;
     std::size_t turn = 0;
     for (const std::string& text : texts) {
         scripts[turn++ % scripts.size()] << "(unwind-protect (utt.save.wave (SynthText " << std::quoted(text) << ") "

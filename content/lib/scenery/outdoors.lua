@@ -26,9 +26,9 @@ end
 
 function S.rainbow(x, y, radius, opacity)
   local width = radius * 0.055
-  return group({ opacity = opacity or 0.6 }, each({ "red", "orange", "yellow", "green", "blue", "purple" }, function(colour, i)
+  return group({ opacity = opacity or 0.8 }, each({ "red", "orange", "yellow", "green", "blue", "purple" }, function(colour, i)
     local r = radius - (i - 1) * width
-    return path({ "M", x - r, y, "A", r, r, 0, 0, 1, x + r, y }, "none", { stroke = colour, stroke_width = width + 0.6 })
+    return path({ "M", x - r, y, "A", r, r, 0, 0, 1, x + r, y }, "none", { stroke = lighter(colour, 0.25), stroke_width = width + 0.6 })
   end))
 end
 
@@ -54,7 +54,7 @@ end
 -- One rolling field that runs to the bottom.
 function S.hill(y, colour, height, phase)
   local d = C.rolling(y, height or 30, 1250, phase or y)
-  return path(d, vertical(colour, mix(colour, darker(colour), 0.35)), { stroke = lighter(colour, 0.22), stroke_width = 5 })
+  return path(d, vertical(colour, darker(colour, 0.05)), { stroke = lighter(colour, 0.22), stroke_width = 5 })
 end
 
 -- Fields behind one another, from the horizon at y down.
