@@ -1,7 +1,6 @@
 -- The places that several screens share. Each keeps its middle calm for play.
 
 local S = scenery
-local lawn = { S.left, 560, S.width, 330 }
 
 backdrop { name = "backdrops/meadow", svg = {
   S.sky(), S.rainbow(1130, 500, 330), S.mountains(470, 170),
@@ -10,10 +9,10 @@ backdrop { name = "backdrops/meadow", svg = {
   S.hill(535, "#98e07f", 30, 3.6),
   S.pine(-90, 590, 300), S.pine(1462, 600, 330), S.pine(1190, 566, 190),
   S.tree(70, 612, 390, { fruit = "red" }), S.tree(1320, 608, 340, { leaves = "#74cf4f" }), S.bush(205, 616, 130, nil, "white"),
-  S.hill(650, "#74d068", 22, 0.9), S.grass(46, lawn),
+  S.hill(650, "#74d068", 22, 0.9), S.grass(40, { S.left, 650, S.width, 240 }),
   S.rock(1160, 668, 70), S.bush(1290, 690, 170, nil, "pink"), S.stand("mushroom", 170, 690, 66), S.stand("mushroom", 218, 700, 42),
-  S.flowers(7, { -160, 690, 400, 170 }), S.flowers(7, { 1130, 720, 400, 150 }), S.flowers(9, { 270, 750, 830, 130 }),
-  S.stand("sunflower", 56, 730, 120), S.stand("tulip", 1090, 716, 84),
+  S.flowers(6, { -160, 770, 400, 110 }), S.flowers(6, { 1130, 750, 400, 130 }), S.flowers(9, { 270, 750, 830, 130 }),
+  S.stand("sunflower", 330, 700, 96), S.stand("tulip", 1090, 716, 84),
 } }
 
 local function hayBale(x, y, size)
@@ -39,7 +38,7 @@ backdrop { name = "backdrops/farm", svg = {
   S.hill(518, "#a2e285", 14, 3.4), S.fence(330, 1110, 540),
   S.tree(-110, 580, 340), place(160, 572, include "barn.svg"), S.bush(318, 582, 90),
   S.tree(1470, 580, 300), S.tree(1330, 566, 330, { fruit = "orange" }), S.stand("tractor", 1195, 600, 165),
-  S.hill(650, "#78d169", 18, 0.9), S.grass(46, { S.left, 590, S.width, 300 }),
+  S.hill(650, "#78d169", 18, 0.9), S.grass(46, { S.left, 620, S.width, 270 }),
   hayBale(1310, 704, 112), hayBale(1410, 716, 112), hayBale(1358, 650, 104),
   S.stand("sunflower", 24, 716, 140), S.stand("sunflower", 106, 738, 112), S.stand("sunflower", -70, 744, 124), S.flowers(16, { -160, 760, 1690, 120 }),
 } }

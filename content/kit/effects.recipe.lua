@@ -30,9 +30,20 @@ picture { name = "scenery/sun", size = 170, svg = scenery.sun(85, 85, 170) }
 picture { name = "scenery/bubble", size = 64, scale = 2, svg = scenery.bubble(32, 32, 64) }
 picture { name = "scenery/leaf", size = 56, scale = 2, svg = scenery.leaf(6, 50, 64, 45, "#7fd04f") }
 picture { name = "scenery/butterfly", icon = "butterfly", size = 72, scale = 2 }
-picture { name = "scenery/bird", icon = "bird", size = 80, scale = 2 }
-
--- Swapping red and blue makes a goldfish, which shows up in the sea and is not taken for one of the animals.
-local function golden(body) return (body:gsub('"#(%x%x)(%x%x)(%x%x)"', '"#%3%2%1"')) end
-picture { name = "scenery/fish1", icon = "fish", params = { edit = golden }, size = 100, scale = 2 }
 picture { name = "scenery/fish2", icon = "blowfish", size = 90, scale = 2 }
+
+local function eye(x, y) return circle(x, y, 5, "ink") .. circle(x - 1.5, y - 1.8, 1.7, "white") end
+
+picture { name = "scenery/bird", view = { -48, -40, 96, 80 }, scale = 2, svg = {
+  path("M18 6L44-6 38 6 45 14 16 20Z", darker("red", 0.15), pen(darker("red", 0.15), 3)),
+  path("M-33-5L-45 1-33 6Z", "yellow", pen("yellow", 3)),
+  clipped({ circle(-19, 0, 17), ellipse(0, 11, 28, 18) }, { rect(-40, -20, 80, 52, "red"), ellipse(-12, 27, 27, 15, "cream") }),
+  path("M-5 8Q-8-24 22-35Q24-25 19-20Q24-14 18-7Q20 8-5 8Z", lighter("red", 0.4)), eye(-23, -3),
+} }
+
+local fishBody = ellipse(-8, 0, 38, 26)
+picture { name = "scenery/fish1", view = { -50, -40, 100, 80 }, scale = 2, svg = {
+  path("M22 0Q34-22 46-20Q39 0 46 20Q34 22 22 0ZM-22-20Q-2-46 18-16ZM-10 22Q4 42 14 18Z", "#ff7a33", pen("#ff7a33", 3)),
+  clipped(fishBody, { rect(-48, -28, 80, 56, vertical("#ff8c2e", "#ffb85c")), stroke("M-16-28Q-6 0-16 28M12-28Q20 0 12 28", "white", 9) }),
+  path("M-6 4Q8-4 8 6T-6 4Z", "#ff7a33"), eye(-30, -6), stroke("M-40 8Q-35 12-30 9", "ink", 2),
+} }

@@ -55,13 +55,14 @@ Partial strongestNear(std::span<const float> samples, double key) {
 
 std::optional<double> findKey(const Clip& mono) {
     constexpr std::size_t kLongestPeriod = kSampleRate / 40;
+    constexpr double kUnpitched = 0.3;
     const auto steady = steadyPart(mono);
     if (steady.size() < 2 * kLongestPeriod) return std::nullopt;
     const std::vector<double> unlike = differences(steady, kLongestPeriod);
 
     // Multiples of the period fit about as well as the period itself, so the first good dip is taken.
     const double best = std::ranges::min(unlike);
-    if (best > 0.3) return std::nullopt;
+    if (best > kUnpitched) return std::nullopt;
     for (std::size_t delay = 2; delay + 1 < unlike.size(); ++delay) {
         const double before = unlike[delay - 1], here = unlike[delay], after = unlike[delay + 1];
         if (here > best + 0.04 || here >= before || here > after) continue;
@@ -70,7 +71,7 @@ std::optional<double> findKey(const Clip& mono) {
         const double rough = 69 + 12 * std::log2(kSampleRate / period / 440);
         const Partial lower = strongestNear(steady, rough);
         const Partial upper = strongestNear(steady, rough + 12);
-        return upper.energy > 500 * lower.energy ? upper.key : lower.key;
+        return unlike[delay / 2] < kUnpitched && upper.energy > 30 * lower.energy ? upper.key : lower.key;
     }
     return std::nullopt;
 }
