@@ -3,7 +3,9 @@
 local function cry(path, seconds) return stamp { "animals/" .. path, seconds = seconds or 2.4 } end
 
 -- For those that make no sound; each has its own, so that they can still be told apart.
-local function bubbles(from, speed) return scratch { "Effects/Bubbles.wav", from = from, speed = speed, seconds = 1.4 } end
+local function bubbles(from, speed)
+  return scratch { "Effects/Bubbles.wav", from = from, speed = speed, seconds = 1.4 }
+end
 
 local animals = {
   cow = { cry "mammals/bovines/cow" },

@@ -17,7 +17,8 @@ end
 
 for i, run in ipairs { "C6 E6 G6 C7:4", "G5 C6 D6 E6 G6 A6 C7:4", "E6 C6 G6 E6 C7:4" } do
   sound { name = "sfx/sparkle" .. i, family = "sfx", tune {
-    tempo = 900, seconds = 1.2, { run, program = glockenspiel, transpose = -12 }, { run, program = harp, transpose = -12 },
+    tempo = 900, seconds = 1.2, { run, program = glockenspiel, transpose = -12 },
+    { run, program = harp, transpose = -12 },
   } }
 end
 
@@ -28,7 +29,8 @@ end
 
 -- A soft "uh-oh", never a buzzer.
 for i, fall in ipairs { "G4 E4:2", "A4 F4:2", "F4 E4 D4:2" } do
-  sound { name = "sfx/wrong" .. i, family = "sfx", gain = -2, tune { fall, program = marimba, tempo = 340, velocity = 70, seconds = 0.9 } }
+  sound { name = "sfx/wrong" .. i, family = "sfx", gain = -2,
+    tune { fall, program = marimba, tempo = 340, velocity = 70, seconds = 0.9 } }
 end
 
 for i, words in ipairs { "Well done!", "Great job!", "Wonderful!", "You did it!", "Very good!", "Fantastic!" } do
@@ -36,10 +38,12 @@ for i, words in ipairs { "Well done!", "Great job!", "Wonderful!", "You did it!"
 end
 
 sound { name = "sfx/pop", together {
-  synth { duration = 0.08, wave = "noise", lowpass = { 6000, 900 }, volume = dying(60), gain = -4 }, blip(900, 220, 0.1),
+  synth { duration = 0.08, wave = "noise", lowpass = { 6000, 900 }, volume = dying(60), gain = -4 },
+  blip(900, 220, 0.1),
 } }
 sound { name = "sfx/whoosh", gain = -3, synth {
-  duration = 0.5, wave = "noise", lowpass = { 400, 1400, 3200, 1500, 500 }, highpass = 250, resonance = 2, volume = { 0.3, 0.8, 1, 0.4, 0 },
+  duration = 0.5, wave = "noise", lowpass = { 400, 1400, 3200, 1500, 500 }, highpass = 250, resonance = 2,
+  volume = { 0.3, 0.8, 1, 0.4, 0 },
 } }
 sound { name = "sfx/boing", synth {
   duration = 0.65, wave = { 1, 0.5, 0.3, 0.15 }, volume = dying(5),

@@ -43,10 +43,12 @@ picture {
 
 picture { name = "ui/disc", size = 256, svg = circle(128, 128, 127, "white") }
 picture { name = "ui/rounded", size = 64, scale = 2, border = 26, svg = rect(0, 0, 64, 64, "white", { rx = 24 }) }
-picture { name = "ui/pill", size = { 64, 40 }, scale = 3, border = { 20, 0, 20, 0 }, svg = rect(0, 0, 64, 40, "white", { rx = 20 }) }
+picture { name = "ui/pill", size = { 64, 40 }, scale = 3, border = { 20, 0, 20, 0 },
+  svg = rect(0, 0, 64, 40, "white", { rx = 20 }) }
 
 local function fading(colour, opacity)
-  return radial({ colour, opacity }, { colour, opacity * 0.8 }, { colour, opacity * 0.42 }, { colour, opacity * 0.12 }, { colour, 0 })
+  return radial({ colour, opacity }, { colour, opacity * 0.8 }, { colour, opacity * 0.42 }, { colour, opacity * 0.12 },
+    { colour, 0 })
 end
 picture { name = "ui/glow", size = 256, svg = circle(128, 128, 128, fading("white", 1)) }
 picture { name = "ui/shadow", size = { 200, 60 }, svg = ellipse(100, 30, 100, 30, fading("ink", 0.5)) }

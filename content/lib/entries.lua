@@ -36,7 +36,8 @@ end
 
 -- The path and bytes of a file, looked for beside the recipe and then in lib/.
 function readSource(name)
-  for _, path in ipairs(name:sub(1, 1) == "/" and { name } or { host.folder .. "/" .. name, host.library .. "/" .. name }) do
+  for _, path in ipairs(name:sub(1, 1) == "/" and { name }
+    or { host.folder .. "/" .. name, host.library .. "/" .. name }) do
     local file <close> = io.open(path, "rb")
     if file then return path, file:read "a" end
   end

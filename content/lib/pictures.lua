@@ -8,7 +8,7 @@ backdropView = { -171, -129, 1708, 1026 }
 
 local function bodyOf(fields)
   if fields.template then return readTemplate(fields.template, fields.params) end
-  local body = flatten(type(fields.svg) == "function" and fields.svg() or fields.svg or fail "needs svg, template or icon")
+  local body = flatten(fields.svg or fail "needs svg, template or icon")
   return body:find "{[{%%]" and expand(body, fields.params) or body
 end
 
@@ -17,7 +17,9 @@ local function pair(size) return type(size) == "number" and { size, size } or si
 function pictureJob(fields)
   checkFields(fields, "name svg template icon params size view scale pivot origin border trim")
   if fields.icon then
-    fields = with(fields, { view = { -50, -50, 100, 100 }, size = fields.size or 128, svg = icon(fields.icon, 0, 0, 100, fields.params) })
+    local width, height = table.unpack(pair(fields.size or 128))
+    local centred = icon(fields.icon, width / 2, height / 2, math.min(width, height), fields.params)
+    fields = with(fields, { view = { 0, 0, width, height }, svg = centred })
   end
   local body, ownView = bodyOf(fields)
   local fault = body:match "<!%-%-fault: (.-)%-%->"
@@ -36,7 +38,8 @@ function pictureJob(fields)
     svg = element("svg", root, { definitionsOf(body), body }),
     size = size,
     scale = fields.scale or fullHd,
-    pivot = origin and { (origin[1] - view[1]) / view[3], (origin[2] - view[2]) / view[4] } or fields.pivot or { 0.5, 0.5 },
+    pivot = origin and { (origin[1] - view[1]) / view[3], (origin[2] - view[2]) / view[4] } or fields.pivot
+      or { 0.5, 0.5 },
     border = type(border) == "number" and { border, border, border, border } or border,
     trim = fields.trim,
   }

@@ -77,7 +77,8 @@ tune = sourceKind("tune", trackFields .. " step times legato tempo bar loop reve
     longest = math.max(longest, seconds)
     return built
   end)
-  return { kind = "score", tracks = tracks, reverb = fields.reverb ~= false, loop = fields.loop and longest or nil, fade = 0.2 }
+  return { kind = "score", tracks = tracks, reverb = fields.reverb ~= false, loop = fields.loop and longest or nil,
+    fade = 0.2 }
 end)
 
 local function recordingIn(family, folder, extension)

@@ -22,9 +22,13 @@ function element(tag, attributes, body)
 end
 
 function group(attributes, body) return element("g", attributes, body) end
-function rect(x, y, w, h, fill, more) return element("rect", with({ x = x, y = y, width = w, height = h, fill = fill }, more)) end
+function rect(x, y, w, h, fill, more)
+  return element("rect", with({ x = x, y = y, width = w, height = h, fill = fill }, more))
+end
 function circle(x, y, r, fill, more) return element("circle", with({ cx = x, cy = y, r = r, fill = fill }, more)) end
-function ellipse(x, y, rx, ry, fill, more) return element("ellipse", with({ cx = x, cy = y, rx = rx, ry = ry, fill = fill }, more)) end
+function ellipse(x, y, rx, ry, fill, more)
+  return element("ellipse", with({ cx = x, cy = y, rx = rx, ry = ry, fill = fill }, more))
+end
 function path(d, fill, more) return element("path", with({ d = d, fill = fill }, more)) end
 
 -- Attributes for a line with round ends and corners.
@@ -49,7 +53,8 @@ end
 function place(x, y, body, options)
   options = options or {}
   local scale = options.scale or 1
-  local transform = ("translate(%g %g) rotate(%g) scale(%g %g)"):format(x, y, options.rotate or 0, options.flip and -scale or scale, scale)
+  local transform = ("translate(%g %g) rotate(%g) scale(%g %g)"):format(x, y, options.rotate or 0,
+    options.flip and -scale or scale, scale)
   return group({ transform = transform, opacity = options.opacity }, body)
 end
 
@@ -114,7 +119,8 @@ end
 function text(words, x, y, size, options)
   options = with({ fill = "white", outline = "ink", anchor = "middle" }, options)
   local escaped = tostring(words):gsub("&", "&amp;"):gsub("<", "&lt;")
-  local font = { x = x, y = y + size * 0.36, font_family = "Dosis", font_weight = 800, font_size = size, text_anchor = options.anchor }
+  local font = { x = x, y = y + size * 0.36, font_family = "Dosis", font_weight = 800, font_size = size,
+    text_anchor = options.anchor }
   return flatten {
     options.outline and element("text", with(font, pen(options.outline, size * 0.2)), escaped),
     element("text", with(font, { fill = options.fill }), escaped),
@@ -135,7 +141,8 @@ function slab(x, y, w, h, colour, options)
     rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim, darker(colour), inner),
     rect(x + rim, y + rim, w - 2 * rim, h - 2 * rim - lip, vertical(lighter(colour, 0.1), colour), inner),
     options.gloss ~= false
-      and rect(x + glossInset, y + rim + 5, w - 2 * glossInset, glossHeight, "white", { rx = glossHeight / 2, opacity = 0.27 }),
+      and rect(x + glossInset, y + rim + 5, w - 2 * glossInset, glossHeight, "white",
+        { rx = glossHeight / 2, opacity = 0.27 }),
   }
 end
 

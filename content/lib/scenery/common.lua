@@ -14,7 +14,8 @@ end
 function S.scatter(count, area, draw)
   local dice = S.dice(count + area[1] * 3 + area[2])
   return flatten(each(count, function(i)
-    return draw(area[1] + area[3] * (i - dice(0.1, 0.9)) / count, area[2] + area[4] * ((i * 0.618 + dice(0, 0.2)) % 1), i, dice)
+    return draw(area[1] + area[3] * (i - dice(0.1, 0.9)) / count, area[2] + area[4] * ((i * 0.618 + dice(0, 0.2)) % 1),
+      i, dice)
   end))
 end
 

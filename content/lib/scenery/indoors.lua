@@ -13,7 +13,8 @@ function S.wall(colour, paper)
   local motif = wallpapers[paper or "stripes"](lighter(colour, 0.3))
   return flatten {
     C.band(C.top, C.bottom, colour),
-    motif and C.band(C.top, C.bottom, define("pattern", { width = 96, height = 96, patternUnits = "userSpaceOnUse" }, motif)),
+    motif and C.band(C.top, C.bottom,
+      define("pattern", { width = 96, height = 96, patternUnits = "userSpaceOnUse" }, motif)),
   }
 end
 
@@ -38,7 +39,8 @@ function S.window(x, y, width, height, curtain)
   local w, h = width / 2, height / 2
   local outdoors = require "scenery.outdoors"
   local drape = {
-    path({ "M", -w - 26, -h - 22, "h", w * 0.75, "Q", -w * 0.5, 0, -w + 4, h * 0.35, "Q", -w + 24, h * 0.8, -w + 18, h + 22, "h-44Z" }, curtain),
+    path({ "M", -w - 26, -h - 22, "h", w * 0.75, "Q", -w * 0.5, 0, -w + 4, h * 0.35, "Q", -w + 24, h * 0.8, -w + 18,
+      h + 22, "h-44Z" }, curtain),
     stroke({ "M", -w * 0.75, -h - 16, "Q", -w * 0.75, -h * 0.2, -w - 6, h * 0.3 }, darker(curtain, 0.12), 4),
     rect(-w - 29, h * 0.3, 38, 13, "yellow", { rx = 6 }),
   }
@@ -59,8 +61,12 @@ end
 function S.shelf(x, y, width, things, size)
   things, size = things or {}, size or 76
   return flatten {
-    each({ -1, 1 }, function(side) return rect(x + side * width * 0.34 - 6, y + 10, 12, 26, darker("wood", 0.15), { rx = 5 }) end),
-    each(things, function(name, i) return icon(name, x + width * ((i - 0.5) / #things - 0.5), y - size * 0.46, size) end),
+    each({ -1, 1 }, function(side)
+      return rect(x + side * width * 0.34 - 6, y + 10, 12, 26, darker("wood", 0.15), { rx = 5 })
+    end),
+    each(things, function(name, i)
+      return icon(name, x + width * ((i - 0.5) / #things - 0.5), y - size * 0.46, size)
+    end),
     rect(x - width / 2, y, width, 16, vertical(lighter("wood", 0.25), "wood"), { rx = 7 }),
   }
 end
@@ -69,7 +75,8 @@ function S.rug(x, y, width, colour)
   colour = colour or "teal"
   local function ring(share, fill, more) return ellipse(x, y, width / 2 * share, width / 9 * share, fill, more) end
   return flatten {
-    place(0, 5, ring(1, darker(colour, 0.2))), ring(1, colour), ring(0.86, lighter(colour, 0.45)), ring(0.68, lighter(colour, 0.25)),
+    place(0, 5, ring(1, darker(colour, 0.2))), ring(1, colour), ring(0.86, lighter(colour, 0.45)),
+    ring(0.68, lighter(colour, 0.25)),
     ring(0.93, "none", pen("white", 3, { stroke_dasharray = "10 14" })),
   }
 end
@@ -82,7 +89,8 @@ function S.bunting(from, to, y, sag)
     each(count, function(i)
       local t = (i - 0.5) / count
       local slope = math.deg(math.atan(4 * sag * (1 - 2 * t), to - from))
-      return place(from + (to - from) * t, y + 4 * sag * t * (1 - t), path("M-22 2H22L0 48Z", bright(i), pen(bright(i), 4)), { rotate = slope })
+      return place(from + (to - from) * t, y + 4 * sag * t * (1 - t),
+        path("M-22 2H22L0 48Z", bright(i), pen(bright(i), 4)), { rotate = slope })
     end),
     stroke({ "M", from, y, "Q", (from + to) / 2, y + 2 * sag, to, y }, "white", 4),
   }
@@ -92,7 +100,8 @@ end
 function S.spotlight(x, y, poolX, poolY, width, colour)
   colour = colour or "#fff3b0"
   local half = width / 2
-  return path({ "M", x - 14, y, "h28L", poolX + half, poolY, "h", -width, "Z" }, vertical({ colour, 0.42 }, { colour, 0.04 }))
+  return path({ "M", x - 14, y, "h28L", poolX + half, poolY, "h", -width, "Z" },
+    vertical({ colour, 0.42 }, { colour, 0.04 }))
     .. ellipse(poolX, poolY, half * 1.1, width / 7, radial({ colour, 0.5, at = 0.6 }, { colour, 0 }))
 end
 
@@ -108,13 +117,15 @@ function S.curtains(y, colour)
         "q-24 16-52 0L", C.left - 60, y, "V", C.top - 4, "Z",
       }, i % 2 == 0 and darker(colour, 0.16) or colour, { stroke = darker(colour, 0.3), stroke_width = 2 })
     end),
-    stroke({ "M", C.left, 425, "Q-20 480 82 450" }, "yellow", 15), stroke("M78 452v42", "yellow", 5), path("M78 486l13 38h-26Z", "yellow", pen("yellow", 5)),
+    stroke({ "M", C.left, 425, "Q-20 480 82 450" }, "yellow", 15), stroke("M78 452v42", "yellow", 5),
+    path("M78 486l13 38h-26Z", "yellow", pen("yellow", 5)),
   }
   return flatten {
     side, place(1366, 0, side, { flip = true }),
     each(9, function(i)
       local from = 683 + (i - 5.5) * 200
-      return path({ "M", from, C.top - 4, "V24q100 84 200 0V", C.top - 4, "Z" }, fold) .. stroke({ "M", from, 24, "q100 84 200 0" }, "yellow", 8)
+      return path({ "M", from, C.top - 4, "V24q100 84 200 0V", C.top - 4, "Z" }, fold)
+        .. stroke({ "M", from, 24, "q100 84 200 0" }, "yellow", 8)
     end),
   }
 end

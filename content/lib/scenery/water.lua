@@ -2,13 +2,16 @@ local C = require "scenery.common"
 local S = {}
 
 local function ripples(count, area)
-  return C.scatter(count, area, function(x, y) return stroke({ "M", x - 24, y, "q12 9 24 0q12 9 24 0" }, "white", 3.5, { opacity = 0.45 }) end)
+  return C.scatter(count, area, function(x, y)
+    return stroke({ "M", x - 24, y, "q12 9 24 0q12 9 24 0" }, "white", 3.5, { opacity = 0.45 })
+  end)
 end
 
 -- Open water seen from the shore, from y down.
 function S.water(y, colour)
   colour = colour or "#3fb8f0"
-  return path(C.rolling(y, 5, 170), vertical(lighter(colour, 0.2), darker(colour, 0.12)), { stroke = lighter(colour, 0.7), stroke_width = 6 })
+  return path(C.rolling(y, 5, 170), vertical(lighter(colour, 0.2), darker(colour, 0.12)),
+    { stroke = lighter(colour, 0.7), stroke_width = 6 })
     .. ripples(22, { C.left, y + 30, C.width, C.bottom - y - 40 })
 end
 
@@ -34,7 +37,8 @@ end
 
 function S.sand(y, colour)
   colour = colour or "#ffe3a3"
-  return path(C.rolling(y, 16, 900, y), vertical(colour, mix(colour, "#d99a4e", 0.35)), { stroke = lighter(colour, 0.4), stroke_width = 5 })
+  return path(C.rolling(y, 16, 900, y), vertical(colour, mix(colour, "#d99a4e", 0.35)),
+    { stroke = lighter(colour, 0.4), stroke_width = 5 })
     .. C.scatter(70, { C.left, y + 30, C.width, C.bottom - y - 30 }, function(x, grainY, _, dice)
       return ellipse(x, grainY, dice(3, 7), dice(2, 3), "#b97f3e", { opacity = 0.22 })
     end)
@@ -52,13 +56,16 @@ end
 
 function S.coral(x, y, height, colour)
   colour = colour or "#ff7f9c"
-  local branches = "M0 0V-50Q0-66-12-74V-90M0-50Q16-58 16-84M0-20Q-30-24-32-50V-66M-30-40Q-46-42-50-54M0-14Q34-18 38-46V-62M36-36Q52-38 55-48"
-  return place(x, y, { stroke(branches, darker(colour, 0.14), 14), place(-1.5, -1.5, stroke(branches, colour, 10)) }, { scale = height / 100 })
+  local branches = "M0 0V-50Q0-66-12-74V-90M0-50Q16-58 16-84M0-20Q-30-24-32-50V-66"
+    .. "M-30-40Q-46-42-50-54M0-14Q34-18 38-46V-62M36-36Q52-38 55-48"
+  return place(x, y, { stroke(branches, darker(colour, 0.14), 14), place(-1.5, -1.5, stroke(branches, colour, 10)) },
+    { scale = height / 100 })
 end
 
 function S.bubble(x, y, size)
   return place(x, y, {
-    circle(0, 0, 47, radial({ "white", 0.05, at = 0.55 }, { "white", 0.45 }), pen("white", 4, { stroke_opacity = 0.8 })),
+    circle(0, 0, 47, radial({ "white", 0.05, at = 0.55 }, { "white", 0.45 }),
+      pen("white", 4, { stroke_opacity = 0.8 })),
     stroke("M-31-12A33 33 0 0 1-10-32", "white", 7),
   }, { scale = size / 100 })
 end
