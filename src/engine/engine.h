@@ -1,0 +1,27 @@
+#pragma once
+
+// All that the game's code needs of the engine. What a host needs to run it is in runtime.h.
+
+#include "engine/action.h"
+#include "engine/animator.h"
+#include "engine/assets.h"
+#include "engine/audio_source.h"
+#include "engine/colliders.h"
+#include "engine/component.h"
+#include "engine/data.h"
+#include "engine/fault.h"
+#include "engine/graphics.h"
+#include "engine/list.h"
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/particles.h"
+#include "engine/pointer.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/scenes.h"
+#include "engine/time.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "engine/view.h"
