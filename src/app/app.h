@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "app/scene_table.h"
+#include "desktop/pack_library.h"
+#include "desktop/render/renderer.h"
+#include "desktop/window.h"
+#include "engine/runtime.h"
+
+namespace chimewood {
+
+/// The content, the services, the engine and the scenes, wired together. Whoever owns it supplies time and input.
+/// The game keeps static state, so a process runs one app.
+class App {
+public:
+    struct Options {
+        std::filesystem::path dataDir;
+        std::uint64_t seed = 0;
+        desktop::Window::Options window;
+        SceneTable scenes = sceneTable();
+        std::string firstScene{kFirstScene};
+        /// The hooks that the app does not fill in itself.
+        Host host;
+    };
+
+    /// Throws, with a message for the user, when the content is missing or a window cannot be opened.
+    explicit App(Options options);
+
+    Runtime& runtime() { return *runtime_; }
+    const AssetSource& content() const { return packs_; }
+
+    /// An offscreen window is only opened when one of these is first called.
+    desktop::Window& window();
+    desktop::Renderer& renderer();
+
+    /// The device's back key.
+    void back();
+    /// While the app is in the background its time and sound stand still.
+    void setForeground(bool foreground);
+    bool isForeground() const { return foreground_; }
+
+private:
+    desktop::PackLibrary packs_;
+    desktop::Window::Options windowOptions_;
+    std::optional<desktop::Window> window_;
+    std::optional<desktop::Renderer> renderer_;
+    std::optional<Runtime> runtime_;
+    bool foreground_ = true;
+};
+
+}  // namespace chimewood

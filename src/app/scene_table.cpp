@@ -1,0 +1,21 @@
+#include "app/scene_table.h"
+
+#include "kit/kit.h"
+
+namespace chimewood {
+namespace {
+
+void buildBoot(Object& root) {
+    kit::backdrop(root, kit::Place::Meadow);
+    kit::label(root, "Chimewood", {0, 0.5f}, 1.6f);
+}
+
+}  // namespace
+
+SceneTable sceneTable() {
+    return {
+        {"Boot", buildBoot},
+    };
+}
+
+}  // namespace chimewood

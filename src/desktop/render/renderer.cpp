@@ -1,0 +1,244 @@
+#include "desktop/render/renderer.h"
+
+#include "desktop/images.h"
+
+namespace chimewood::desktop {
+namespace {
+
+/// Shows in the bars of a window that is wider than 20:9 or narrower than 4:3.
+constexpr SDL_Color kBarColor{0x3b, 0x2a, 0x5a, 0xff};
+
+SDL_Renderer* openRenderer(SDL_Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // No vertical sync: a press must not wait behind it. The frame loop keeps its own pace.
+    return required(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
+                    "cannot start OpenGL");
+}
+
+Surface makeRimStrip() {
+    Surface strip = blankSurface(Mesh::kRimStripLength, 1);
+    const SDL_Rect inside{1, 0, Mesh::kRimStripLength - 1, 1};
+    SDL_FillRect(strip.get(), &inside, 0xffffffff);
+    return strip;
+}
+
+SDL_BlendMode blendMode(Blend blend) {
+    const SDL_BlendFactor source = blend == Blend::Normal   ? SDL_BLENDFACTOR_ONE
+                                   : blend == Blend::Inside ? SDL_BLENDFACTOR_DST_ALPHA
+                                                            : SDL_BLENDFACTOR_ZERO;
+    return SDL_ComposeCustomBlendMode(source, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, source,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Rect wholePixels(const Rect& box) {
+    return {{std::round(box.min.x), std::round(box.min.y)}, {std::round(box.max.x), std::round(box.max.y)}};
+}
+
+/// The part of `limit` that a sheet's items can leave paint on.
+Rect paintedArea(std::span<const DrawItem> items, const Rect& limit) {
+    Rect area{limit.max, limit.min};
+    for (const DrawItem& item : items) {
+        if (item.blend != Blend::Normal) continue;
+        const auto* quad = std::get_if<Quad>(&item.shape);
+        if (!quad) return limit;
+        const Rect covered = item.toScreen.bounds(quad->box).grown(1);
+        area = area.including(covered.min).including(covered.max);
+    }
+    return area.intersection(limit);
+}
+
+/// Differs whenever the item would look different.
+std::size_t signature(const DrawItem& item) {
+    std::size_t hash = static_cast<std::size_t>(item.blend);
+    const auto addBytes = [&hash](std::span<const std::byte> bytes) {
+        hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    };
+    const auto add = [&](const auto&... values) { (addBytes(std::as_bytes(std::span(&values, 1))), ...); };
+    add(item.toScreen, item.color, item.crop);
+    if (const auto* quad = std::get_if<Quad>(&item.shape)) {
+        add(quad->box, quad->sprite ? quad->sprite->shared().get() : nullptr);
+    } else if (const auto* line = std::get_if<const Line*>(&item.shape)) {
+        add((*line)->width);
+        addBytes(std::as_bytes(std::span((*line)->points)));
+    } else if (const auto* text = std::get_if<const Text*>(&item.shape)) {
+        add((*text)->size);
+        addBytes(std::as_bytes(std::span((*text)->text)));
+    } else {
+        for (const DrawItem& inner : std::get<SheetItems>(item.shape).items) add(signature(inner));
+    }
+    return hash;
+}
+
+void clearTarget(SDL_Renderer* renderer, SDL_Color color = {}) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, const AssetSource& source)
+    : renderer_(openRenderer(window)),
+      pictures_(*renderer_, source),
+      texts_(*renderer_, source.read("fonts/dosis").value_or("")),
+      rimStrip_(*renderer_, *makeRimStrip()) {}
+
+void Renderer::show(const DrawList& list) {
+    draw(list);
+    SDL_RenderPresent(renderer_.get());
+    pictures_.tidy();
+    texts_.tidy();
+}
+
+Surface Renderer::capture(const DrawList& list) {
+    Surface pixels = blankSurface(static_cast<int>(list.pixels.x), static_cast<int>(list.pixels.y));
+    const Texture target = makeTarget(*renderer_, pixels->w, pixels->h);
+    SDL_SetRenderTarget(renderer_.get(), target.get());
+    draw(list);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, pixels->pixels, pixels->pitch);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return pixels;
+}
+
+void Renderer::draw(const DrawList& list) {
+    if (list.pixels != std::exchange(pixels_, list.pixels)) {
+        sheets_.clear();
+        keptSheets_.clear();
+    }
+    std::erase_if(keptSheets_, [](const KeptSheet& sheet) { return !sheet.owner; });
+    pixelsPerUnit_ = list.pixelsPerUnit;
+    pictures_.prepare(list.items);
+    clearTarget(renderer_.get(), kBarColor);
+    drawItems(list.items);
+}
+
+void Renderer::drawItems(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) {
+        if (!item.crop.empty()) std::visit([&](const auto& shape) { drawShape(item, shape); }, item.shape);
+    }
+}
+
+void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
+    mesh_.begin(item.color);
+    if (!quad.sprite) {
+        mesh_.addQuad(quad.box, item.toScreen);
+        submit(nullptr, blendMode(item.blend), item.crop);
+        return;
+    }
+    GpuImage* const image = pictures_.find(*quad.sprite);
+    if (!image) return;
+
+    const Picture& picture = **quad.sprite;
+    const Vec2 box = quad.box.size();
+    float stretch = box.x / picture.size.x;
+    if (picture.isNineSlice()) {
+        const Vec2 borders = picture.borderMin + picture.borderMax;
+        stretch = std::min({1.0f, box.x / std::max(borders.x, 1e-3f), box.y / std::max(borders.y, 1e-3f)});
+        mesh_.addNineSlice(quad.box, picture, stretch, item.toScreen);
+    } else {
+        mesh_.addQuad(quad.box, item.toScreen);
+    }
+    const float shownWidth =
+        picture.size.x * stretch * std::max(length(item.toScreen.xAxis), length(item.toScreen.yAxis));
+    const bool covers = picture.opaque && item.color.a >= 1 && item.blend == Blend::Normal;
+    submit(&image->forReduction(image->size().x / shownWidth), covers ? SDL_BLENDMODE_NONE : blendMode(item.blend),
+           item.crop);
+}
+
+void Renderer::drawShape(const DrawItem& item, const Text* text) {
+    // An enlarged text is set anew at each half step, so that it stays sharp without being set in every frame.
+    const float scale = std::max(length(item.toScreen.xAxis), length(item.toScreen.yAxis));
+    const float density = pixelsPerUnit_ * std::clamp(std::round(scale / pixelsPerUnit_ * 2) / 2, 1.0f, 4.0f);
+    GpuImage& image = texts_.get(*text, density);
+
+    Vec2 size = image.size() / density;
+    if (text->maxWidth > 0 && size.x > text->maxWidth) size = size * (text->maxWidth / size.x);
+    const Rect box = Rect::around({size.x * (1 - static_cast<float>(text->align)) / 2, 0}, size);
+
+    // On whole pixels, a text at its own size is drawn without blur.
+    Transform toScreen = item.toScreen;
+    const Rect shown = toScreen.bounds(box);
+    if (toScreen.xAxis == Vec2{pixelsPerUnit_, 0}) toScreen.origin += wholePixels(shown).min - shown.min;
+
+    mesh_.begin(kWhite.withAlpha(item.color.a));
+    mesh_.addQuad(box, toScreen);
+    submit(&image.forReduction(image.size().x / (size.x * scale)), blendMode(item.blend), item.crop);
+}
+
+void Renderer::drawShape(const DrawItem& item, const Line* line) {
+    mesh_.begin(item.color);
+    mesh_.addLine(line->points, line->width, item.toScreen);
+    submit(&rimStrip_.forReduction(1), blendMode(item.blend), item.crop);
+}
+
+void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
+    std::span<const DrawItem> items = sheet.items;
+    const Rect area = wholePixels(paintedArea(items, item.crop));
+    if (area.empty()) return;
+
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
+    if (sheetDepth_ == sheets_.size()) sheets_.push_back(makeSheet());
+    SDL_Texture& texture = *sheets_[sheetDepth_++];
+
+    SDL_Texture* kept = nullptr;
+    if (sheet.owner->sheet == Sheet::Kept) {
+        kept = &updateKeptSheet(*sheet.owner, items.first(items.size() - 1));
+        items = items.last(1);
+    }
+    SDL_SetRenderTarget(renderer_.get(), &texture);
+    if (kept) {
+        copySheet(*kept, area, kWhite, SDL_BLENDMODE_NONE);
+    } else {
+        mesh_.begin(kBlack.withAlpha(0));
+        mesh_.addQuad(area, {});
+        submit(nullptr, SDL_BLENDMODE_NONE, area);
+    }
+    drawItems(items);
+
+    --sheetDepth_;
+    SDL_SetRenderTarget(renderer_.get(), target);
+    copySheet(texture, area, item.color, blendMode(item.blend));
+}
+
+SDL_Texture& Renderer::updateKeptSheet(const Object& owner, std::span<const DrawItem> items) {
+    auto kept = std::ranges::find(keptSheets_, Ref(owner), &KeptSheet::owner);
+    if (kept == keptSheets_.end()) kept = keptSheets_.insert(kept, {owner, makeSheet(), {}});
+
+    std::vector<std::size_t> signatures(items.size());
+    std::ranges::transform(items, signatures.begin(), signature);
+    const bool onlyGrew = std::ranges::mismatch(kept->signatures, signatures).in1 == kept->signatures.end();
+    const std::size_t painted = onlyGrew ? kept->signatures.size() : 0;
+    kept->signatures = std::move(signatures);
+
+    SDL_SetRenderTarget(renderer_.get(), kept->texture.get());
+    if (painted == 0) clearTarget(renderer_.get());
+    drawItems(items.subspan(painted));
+    return *kept->texture;
+}
+
+Texture Renderer::makeSheet() {
+    Texture sheet = makeTarget(*renderer_, static_cast<int>(pixels_.x), static_cast<int>(pixels_.y));
+    SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeNearest);
+    return sheet;
+}
+
+void Renderer::copySheet(SDL_Texture& sheet, const Rect& area, Color color, SDL_BlendMode blend) {
+    mesh_.begin(color);
+    mesh_.addQuad({{0, -pixels_.y}, {pixels_.x, 0}}, {.yAxis = {0, -1}});
+    submit(&sheet, blend, area);
+}
+
+void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop) {
+    const Rect box = wholePixels(crop);
+    if (box.empty()) return;
+    const SDL_Rect clip{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.size().x),
+                        static_cast<int>(box.size().y)};
+    SDL_RenderSetClipRect(renderer_.get(), box == Rect{{}, pixels_} ? nullptr : &clip);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    }
+    mesh_.draw(*renderer_, texture);
+}
+
+}  // namespace chimewood::desktop
