@@ -1,0 +1,16 @@
+#include "shell/catalogue.h"
+
+#include <string>
+#include <utility>
+
+namespace chimewood::catalogue {
+
+Button& tile(Object& parent, const Activity& activity, Vec2 at, Vec2 size, Action onClick) {
+    const std::string title(activity.title);
+    return kit::tile(
+        parent, title,
+        {.at = at, .size = size, .hue = activity.hue, .icon = std::string(activity.picture), .text = title},
+        std::move(onClick));
+}
+
+}  // namespace chimewood::catalogue
