@@ -1,0 +1,10 @@
+#include "platform/services.h"
+
+namespace chimewood::platform {
+
+Services& services() {
+    static Services installed;
+    return installed;
+}
+
+}  // namespace chimewood::platform
