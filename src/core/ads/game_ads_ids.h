@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ads.h"
+#include "platform/settings.h"
+
+namespace chimewood {
+
+/// How the ads service is set up. The app never changes any of it while it runs.
+struct GameAdsIDs {
+    static constexpr const char* admobAppId = platform::settings::kAdApp;
+    static constexpr const char* admobBannerID = platform::settings::kAdBanner;
+    static constexpr const char* admobRectID = platform::settings::kAdRect;
+    static constexpr const char* admobInterstitialID = platform::settings::kAdInterstitial;
+    static constexpr const char* admobRewardID = platform::settings::kAdRewarded;
+    static constexpr const char* admobAppOpenAdID = platform::settings::kAdAppOpen;
+    static constexpr const char* admobNativeOverlayAdID = platform::settings::kAdNative;
+    /// The native overlay that is loaded at start-up, for the language screen.
+    static constexpr const char* admobNativeOverlayAdFirstID = platform::settings::kAdNativeFirst;
+
+    static inline bool isAdaptiveBanner = true;
+    static constexpr auto bannerAdPosition = platform::AdPosition::Bottom;
+    static constexpr auto rectAdPosition = platform::AdPosition::TopLeft;
+    static inline bool hasOpenAds = true;
+    static inline bool hasNativeOverlayAds = true;
+    static constexpr auto nativeOverlayAdPosition = platform::AdPosition::TopLeft;
+    static constexpr auto nativeOverlayAdAncherPosition = platform::AdCorner::TopLeft;
+    static constexpr auto isFamilyTag = platform::AdTag::False;
+    static constexpr auto AdContentRating = platform::AdRating::T;
+    static constexpr auto isAgeOfConsent = platform::AdTag::Unspecified;
+    static inline bool hasRewardedAds = true;
+
+    /// Uses the sample units below in place of the real ones.
+    static inline bool isTestMode = false;
+    static constexpr const char* admobAppId_Test = platform::settings::kAdSampleApp;
+    static constexpr const char* admobBannerID_Test = platform::settings::kAdSampleBanner;
+    static constexpr const char* admobRectID_Test = platform::settings::kAdSampleBanner;
+    static constexpr const char* admobInterstitialID_Test = platform::settings::kAdSampleInterstitial;
+    static constexpr const char* admobRewardID_Test = platform::settings::kAdSampleRewarded;
+    static constexpr const char* admobAppOpenAdID_Test = platform::settings::kAdSampleAppOpen;
+    static constexpr const char* admobNativeOverlayAdID_Test = platform::settings::kAdSampleNative;
+    static constexpr const char* admobNativeOverlayAdFirstID_Test = platform::settings::kAdSampleNative;
+};
+
+}  // namespace chimewood
