@@ -4,25 +4,28 @@
 #include "engine/time.h"
 
 namespace chimewood {
-namespace {
 
 namespace fs = std::filesystem;
 
-/// The same in the build tree and once installed.
 fs::path installedPacksDir() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/chimewood/packs";
 }
 
-}  // namespace
-
-App::App(Options options) : windowOptions_(options.window) {
-    packs_.mount(installedPacksDir() / "base.zip");
-    for (const fs::directory_entry& file : fs::directory_iterator(installedPacksDir())) {
+App::App(Options options)
+    : services_({.dataDir = options.dataDir,
+                 .installedPacksDir = options.packsDir,
+                 .packsUrl = options.packsUrl,
+                 .ads = options.ads,
+                 .mountPack = [this](const fs::path& file) { packs_.mount(file); }}),
+      windowOptions_(options.window) {
+    packs_.mount(options.packsDir / "base.zip");
+    for (const fs::directory_entry& file : fs::directory_iterator(options.packsDir)) {
         if (file.path().extension() == ".zip") packs_.mount(file);
     }
 
     Host& host = options.host;
     host.seed = options.seed;
+    host.pollServices = [this] { services_.poll(); };
     host.capture = [this](const DrawList& list) { return desktop::encodePng(*renderer().capture(list)); };
     if (!windowOptions_.offscreen) host.onNewPicture = [this](const Sprite& sprite) { renderer().expect(sprite); };
     runtime_.emplace(packs_, std::move(options.scenes), std::move(host));
@@ -44,11 +47,14 @@ desktop::Renderer& App::renderer() {
     return renderer_ ? *renderer_ : renderer_.emplace(window().handle(), packs_);
 }
 
-void App::back() {}
+void App::back() {
+    services_.device().pressBack();
+}
 
 void App::setForeground(bool foreground) {
     if (foreground == std::exchange(foreground_, foreground)) return;
     foreground ? time::resume() : time::pause();
+    services_.device().setAppState(foreground ? platform::AppState::Foreground : platform::AppState::Background);
 }
 
 }  // namespace chimewood

@@ -6,10 +6,14 @@
 #include "app/scene_table.h"
 #include "desktop/pack_library.h"
 #include "desktop/render/renderer.h"
+#include "desktop/services/desktop_services.h"
 #include "desktop/window.h"
 #include "engine/runtime.h"
 
 namespace chimewood {
+
+/// The packs that came with the app: the same in the build tree and once installed.
+std::filesystem::path installedPacksDir();
 
 /// The content, the services, the engine and the scenes, wired together. Whoever owns it supplies time and input.
 /// The game keeps static state, so a process runs one app.
@@ -19,6 +23,10 @@ public:
         std::filesystem::path dataDir;
         std::uint64_t seed = 0;
         desktop::Window::Options window;
+        desktop::AdMode ads = desktop::AdMode::House;
+        /// The packs at hand, and where those that are missing are downloaded from.
+        std::filesystem::path packsDir = installedPacksDir();
+        std::string packsUrl = platform::settings::kPacksUrl;
         SceneTable scenes = sceneTable();
         std::string firstScene{kFirstScene};
         /// The hooks that the app does not fill in itself.
@@ -30,6 +38,7 @@ public:
 
     Runtime& runtime() { return *runtime_; }
     const AssetSource& content() const { return packs_; }
+    desktop::DesktopServices& services() { return services_; }
 
     /// An offscreen window is only opened when one of these is first called.
     desktop::Window& window();
@@ -43,6 +52,7 @@ public:
 
 private:
     desktop::PackLibrary packs_;
+    desktop::DesktopServices services_;
     desktop::Window::Options windowOptions_;
     std::optional<desktop::Window> window_;
     std::optional<desktop::Renderer> renderer_;

@@ -22,6 +22,8 @@ void addCommonOptions(CLI::App& cli, App::Options& options) {
     };
     cli.add_option_function<std::string>("--size", setSize, "The size of the window (1366x768)")->type_name("WxH");
     cli.add_option("--data-dir", options.dataDir, "Where progress and saved pictures are kept")->type_name("DIR");
+    cli.add_option("--packs-url", options.packsUrl, "Where missing content packs are downloaded from")
+        ->type_name("URL");
 }
 
 std::optional<int> parseCommandLine(CLI::App& cli, int argc, char** argv) {

@@ -68,7 +68,8 @@ void buildLoadingPlayarea(Object& root) {
     overlay.Statuslabel = kit::label(screen, "", {0, -3.08f}, 0.5f, 8.4f);
 
     // It appears at three quarters of this size.
-    const kit::ButtonStyle closeStyle{.at = {6.05f, 3.06f}, .size = {1.44f, 1.5f}, .hue = Hue::Red, .icon = "icons/close"};
+    const kit::ButtonStyle closeStyle{
+        .at = {6.05f, 3.06f}, .size = {1.44f, 1.5f}, .hue = Hue::Red, .icon = "icons/close"};
     Button& close = kit::roundButton(screen, "Close", closeStyle, overlay.action(&LoadingNextScene::close));
     close.object().anchor = {1, 1};
     close.object().scale = {};

@@ -15,12 +15,11 @@ constexpr char kChannelId[] = "game_notifications_channel";
 void scheduleReminder(float delay, bool repeats) {
     const int text = random::index(NotificationsManager::HeadlineList);
     const std::chrono::seconds interval(std::lround(delay));
-    platform::services().notifications->schedule(
-        {.title = std::string(NotificationsManager::HeadlineList.at(text)),
-         .text = std::string(NotificationsManager::DescriptionList.at(text)),
-         .fireTime = platform::services().device->now() + interval,
-         .repeatInterval = repeats ? std::optional(interval) : std::nullopt},
-        kChannelId);
+    platform::services().notifications->schedule({.title = std::string(NotificationsManager::HeadlineList.at(text)),
+                                                  .text = std::string(NotificationsManager::DescriptionList.at(text)),
+                                                  .fireTime = platform::services().device->now() + interval,
+                                                  .repeatInterval = repeats ? std::optional(interval) : std::nullopt},
+                                                 kChannelId);
 }
 
 Routine reportLaunchFromReminder() {

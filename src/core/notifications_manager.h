@@ -17,7 +17,7 @@ public:
 
     /// Each headline goes with the description at the same position.
     static constexpr std::array<std::string_view, 5> HeadlineList{
-        "Time to Make Music! 🎵",    "New Songs Unlocked! ⭐",  "Start Your Music Adventure 🎹",
+        "Time to Make Music! 🎵",        "New Songs Unlocked! ⭐",  "Start Your Music Adventure 🎹",
         "Play Drums & Piano Now! 🥁", "Become a Music Star! 🎼",
     };
     static constexpr std::array<std::string_view, 5> DescriptionList{

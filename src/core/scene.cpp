@@ -20,8 +20,9 @@ List<Clip> family(std::string_view name, int count) {
 void addSounds(Object& object) {
     auto& sounds = object.add<SoundHelperCS>();
     sounds.BGM = object.add<AudioSource>(clip("music/main"));
-    for (Ref<AudioSource>* source : {&sounds.BGMCustom, &sounds.appreciation, &sounds.particle, &sounds.TapSound,
-                                     &sounds.ToolPick, &sounds.ToolBackToPlace, &sounds.WrongSound, &sounds.PlayAnySound}) {
+    for (Ref<AudioSource>* source :
+         {&sounds.BGMCustom, &sounds.appreciation, &sounds.particle, &sounds.TapSound, &sounds.ToolPick,
+          &sounds.ToolBackToPlace, &sounds.WrongSound, &sounds.PlayAnySound}) {
         *source = object.add<AudioSource>();
     }
     sounds.BGMCustom->loop = true;

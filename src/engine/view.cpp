@@ -33,6 +33,10 @@ Rect camera::view() {
     return core().viewport.view();
 }
 
+float camera::pixelsPerUnit() {
+    return core().viewport.toScreen().xAxis.x;
+}
+
 Vec2 camera::toWorld(Vec2 screenPoint) {
     return core().viewport.toScreen().source(screenPoint).value_or(Vec2{});
 }

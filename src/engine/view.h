@@ -20,6 +20,8 @@ float size();
 void setSize(float halfHeight);
 /// The part of the world that is shown.
 Rect view();
+/// The screen pixels that a world unit takes.
+float pixelsPerUnit();
 
 /// Screen points are pixels from the top left.
 Vec2 toWorld(Vec2 screenPoint);

@@ -24,7 +24,8 @@ struct DownloadAddress {
 /// Cloud file storage.
 class Storage : public Service {
 public:
-    virtual void findDownloadAddress(const StorageReference& file, std::function<void(const DownloadAddress&)> done) = 0;
+    virtual void findDownloadAddress(const StorageReference& file,
+                                     std::function<void(const DownloadAddress&)> done) = 0;
 };
 
 }  // namespace chimewood::platform

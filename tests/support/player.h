@@ -14,7 +14,8 @@ namespace chimewood::test {
 /// The game keeps static state, so each test that makes one needs its own process, which CTest gives it.
 class Player : public drive::Driver {
 public:
-    explicit Player(Options options = {}) : Driver(std::move(options)) {}
+    /// Unless options say otherwise, full-screen ads close by themselves at once and their rewards are earned.
+    explicit Player(Options options = {.app = {.ads = desktop::AdMode::Instant}}) : Driver(std::move(options)) {}
     ~Player();
 
     void press(Vec2 world) { down(camera::toScreen(world)); }

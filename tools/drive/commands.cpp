@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sndfile.h>
 
+#include "core/data_manager.h"
 #include "drive/inspect.h"
 #include "engine/engine.h"
 
@@ -56,17 +57,24 @@ Json describe(const Target& target) {
             {"components", componentsAbove(*target.object)}};
 }
 
+Json describe(const ShownAd& ad) {
+    constexpr std::array kFormats{"banner", "rectangle", "native", "interstitial", "rewarded", "app-open"};
+    return {{"format", kFormats.at(static_cast<int>(ad.format))}, {"box", pixelBox(ad.box)}};
+}
+
 Json state() {
+    Json ads = Json::array();
+    for (const ShownAd& ad : shownAds()) ads.push_back(describe(ad));
     Json reachable = Json::array();
     for (const Target& target : targets()) reachable.push_back(describe(target));
     return {{"time", std::round(time::real() * 1000) / 1000},
             {"scene", scenes::activeName()},
-            {"coins", 0},
+            {"coins", DataManager::instance ? DataManager::instance->currentCoin : 0},
             {"objects", objectCount()},
             {"faults", faultCount()},
             {"components", activeComponents()},
             {"texts", visibleTexts()},
-            {"ads", Json::array()},
+            {"ads", ads},
             {"targets", reachable}};
 }
 
@@ -90,7 +98,8 @@ Json carryOut(Driver& driver, const std::string& command, Arguments arguments) {
     if (command == "state") return state();
     if (command == "events") {
         const Events events = driver.takeEvents();
-        return {{"log", events.log}, {"sounds", events.sounds}, {"analytics", Json::array()}, {"links", Json::array()}};
+        return {
+            {"log", events.log}, {"sounds", events.sounds}, {"analytics", events.analytics}, {"links", events.links}};
     }
 
     if (command == "wait") {
@@ -112,6 +121,10 @@ Json carryOut(Driver& driver, const std::string& command, Arguments arguments) {
     } else if (command == "background" || command == "foreground") {
         driver.app().setForeground(command == "foreground");
         driver.step();
+    } else if (command == "network") {
+        const auto setting = arguments.next<std::string>("on or off");
+        if (setting != "on" && setting != "off") throw std::runtime_error("expected on or off");
+        driver.app().services().forceNetwork(setting == "on");
     } else if (command == "shot") {
         driver.shot(arguments.file());
     } else if (command == "listen") {

@@ -31,6 +31,13 @@ Driver::Driver(Options options) : dataDir_(options.app.dataDir), ownsDataDir_(da
     options.app.host.onSound = [this](const Clip& clip) { events_.sounds.push_back(clip->name); };
     app_ = std::make_unique<App>(std::move(options.app));
     log::setSink([this](log::Level /*level*/, const std::string& line) { events_.log.push_back(line); });
+
+    desktop::DesktopServices& services = app_->services();
+    services.forceNetwork(!options.offline);
+    services.device().interceptLinks([this](const std::string& url) { events_.links.push_back(url); });
+    services.analytics().setObserver([this](const auto& event) {
+        events_.analytics.push_back({event.name, event.parameter, event.value});
+    });
     step();
 }
 

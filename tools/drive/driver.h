@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@ namespace chimewood::drive {
 struct Events {
     std::vector<std::string> log;
     std::vector<std::string> sounds;
+    /// Each is an event, its parameter and its value.
+    std::vector<std::array<std::string, 3>> analytics;
+    /// The driver opens none of them.
+    std::vector<std::string> links;
 };
 
 /// Plays the whole app without a window, on a virtual clock. Positions are pixels from the top left.
@@ -24,6 +29,8 @@ public:
     struct Options {
         /// With no `dataDir`, the app gets a fresh temporary one.
         App::Options app;
+        /// Otherwise the network counts as reachable, whatever the machine says.
+        bool offline = false;
     };
 
     /// Runs the first frame, so the first scene is up.

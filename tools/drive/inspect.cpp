@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include "desktop/ads/ad_card.h"
 #include "engine/engine.h"
 
 namespace chimewood::drive {
@@ -63,7 +64,7 @@ bool isAnyOf(const Component& component) {
 void addComponentNames(const Object& object, std::set<std::string>& names) {
     for (const auto& owned : object.components()) {
         const Component& component = *owned;
-        if (isAnyOf<Graphic, Collider, HitArea, Animator, AudioSource>(component)) continue;
+        if (isAnyOf<Graphic, Collider, HitArea, Animator, AudioSource, desktop::AdCard>(component)) continue;
         const std::unique_ptr<char, decltype(&std::free)> demangled(
             abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), std::free);
         std::string name = demangled.get();
@@ -119,6 +120,14 @@ std::set<std::string> activeComponents() {
         if (object.isActiveInScene()) addComponentNames(object, names);
     });
     return names;
+}
+
+std::vector<ShownAd> shownAds() {
+    std::vector<ShownAd> ads;
+    for (const Ref<desktop::AdCard>& card : scenes::overlay().getAll<desktop::AdCard>()) {
+        if (card->isLive()) ads.push_back({card->format(), toPixels(card->box())});
+    }
+    return ads;
 }
 
 std::vector<std::string> visibleTexts() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "platform/ads.h"
 
 /// What is on the screen now.
 namespace chimewood::drive {
@@ -33,6 +34,14 @@ std::string spriteOf(const Object& object);
 /// The classes of the game's components on an object and its parents, and on all active objects.
 std::set<std::string> componentsAbove(const Object& object);
 std::set<std::string> activeComponents();
+
+struct ShownAd {
+    platform::AdFormat format;
+    /// In pixels.
+    Rect box;
+};
+
+std::vector<ShownAd> shownAds();
 
 std::vector<std::string> visibleTexts();
 int objectCount();

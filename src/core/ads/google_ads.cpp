@@ -46,7 +46,8 @@ void GoogleAds::onStart() {
 }
 
 void GoogleAds::onInitialized(const std::vector<platform::AdAdapter>& adapters) {
-    for (const auto& [name, ready] : adapters) log::info("Adapter: {}{}", name, ready ? " is initialized." : " not ready.");
+    for (const auto& [name, ready] : adapters)
+        log::info("Adapter: {}{}", name, ready ? " is initialized." : " not ready.");
     setConfig();
     LoadInterstitialAd();
     if (GameAdsIDs::hasRewardedAds) LoadRewardedAd();

@@ -116,8 +116,8 @@ void GoogleAds::LoadRectAd() {
 
 void GoogleAds::CreateRectView() {
     log::info("Creating banner view");
-    _RectView =
-        platform::services().ads->createBannerView(_adRectUnitId, platform::kMediumRectangle, GameAdsIDs::rectAdPosition);
+    _RectView = platform::services().ads->createBannerView(_adRectUnitId, platform::kMediumRectangle,
+                                                           GameAdsIDs::rectAdPosition);
 }
 
 void GoogleAds::DestroyRectAd() {
