@@ -82,11 +82,12 @@ void PackLibrary::mount(const std::filesystem::path& file) {
     decltype(entries_) added;
     try {
         const Json index = Json::parse(readFile(archive, "index.json").value_or(""));
-        for (const auto& [kind, entries] : index.items()) {
+        for (const auto& [table, entries] : index.items()) {
+            const Kind kind = table == "pictures" ? Kind::Picture : table == "sounds" ? Kind::Sound : Kind::Data;
             for (const auto& [name, entry] : entries.items()) {
-                Entry& made = added[name] = {archive, entry.at("file")};
-                if (kind == "pictures") made.picture = describePicture(name, entry);
-                if (kind == "sounds") made.sound = SoundShape{entry.at("frames"), entry.at("channels")};
+                Entry& made = added[{kind, name}] = {archive, entry.at("file")};
+                if (kind == Kind::Picture) made.picture = describePicture(name, entry);
+                if (kind == Kind::Sound) made.sound = SoundShape{entry.at("frames"), entry.at("channels")};
             }
         }
     } catch (const Json::exception&) {
@@ -96,26 +97,38 @@ void PackLibrary::mount(const std::filesystem::path& file) {
     archives_.emplace(file, std::move(owner));
 }
 
-std::optional<Picture> PackLibrary::findPicture(std::string_view name) const {
+const PackLibrary::Entry* PackLibrary::find(Kind kind, std::string_view name) const {
     const std::scoped_lock lock(mutex_);
-    const auto found = entries_.find(name);
-    return found == entries_.end() ? std::nullopt : found->second.picture;
+    const auto found = entries_.find({kind, std::string(name)});
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> PackLibrary::read(const Entry* entry) const {
+    const std::scoped_lock lock(mutex_);
+    return entry ? readFile(entry->archive, entry->file) : std::nullopt;
+}
+
+std::optional<Picture> PackLibrary::findPicture(std::string_view name) const {
+    const Entry* const entry = find(Kind::Picture, name);
+    return entry ? entry->picture : std::nullopt;
 }
 
 std::optional<AssetSource::SoundShape> PackLibrary::findSound(std::string_view name) const {
-    const std::scoped_lock lock(mutex_);
-    const auto found = entries_.find(name);
-    return found == entries_.end() ? std::nullopt : found->second.sound;
+    const Entry* const entry = find(Kind::Sound, name);
+    return entry ? entry->sound : std::nullopt;
 }
 
 std::optional<std::string> PackLibrary::read(std::string_view name) const {
-    const std::scoped_lock lock(mutex_);
-    const auto found = entries_.find(name);
-    return found == entries_.end() ? std::nullopt : readFile(found->second.archive, found->second.file);
+    const Entry* const data = find(Kind::Data, name);
+    return data ? read(data) : readPicture(name);
+}
+
+std::optional<std::string> PackLibrary::readPicture(std::string_view name) const {
+    return read(find(Kind::Picture, name));
 }
 
 std::vector<std::int16_t> PackLibrary::decodeSound(std::string_view name) const {
-    std::vector<std::int16_t> samples = decodeAudio(read(name).value_or(""));
+    std::vector<std::int16_t> samples = decodeAudio(read(find(Kind::Sound, name)).value_or(""));
     if (samples.empty()) log::error("The sound {} is damaged", name);
     return samples;
 }

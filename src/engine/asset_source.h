@@ -21,8 +21,10 @@ public:
 
     virtual std::optional<Picture> findPicture(std::string_view name) const = 0;
     virtual std::optional<SoundShape> findSound(std::string_view name) const = 0;
-    /// The bytes of any entry.
+    /// The bytes of a data entry or, failing that, of a picture.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
+    /// A picture's image file. Called from background threads.
+    virtual std::optional<std::string> readPicture(std::string_view name) const = 0;
     /// Called from a background thread as well. Empty when the entry is damaged.
     virtual std::vector<std::int16_t> decodeSound(std::string_view name) const = 0;
     /// The size in pixels of an image file from outside, if it is sound and fit to be shown.

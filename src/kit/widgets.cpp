@@ -36,7 +36,7 @@ Text& label(Object& parent, std::string text, Vec2 at, float size, float maxWidt
     auto& words = parent.addChild("Label", at).add<Text>();
     words.text = std::move(text);
     words.size = size;
-    words.outline = 0.12f;
+    words.outline = size > 0.6f ? 0.09f : 0.12f;
     words.outlineColor = kInk;
     words.maxWidth = maxWidth;
     return words;

@@ -42,7 +42,8 @@ void PictureCache::load(const Pictures& pictures) {
     const auto work = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++) {
             const Picture& picture = *pictures[i];
-            decoded[i] = decodeImage(picture.file.empty() ? source_.read(picture.name).value_or("") : picture.file);
+            decoded[i] =
+                decodeImage(picture.file.empty() ? source_.readPicture(picture.name).value_or("") : picture.file);
         }
     };
     {

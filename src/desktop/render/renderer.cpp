@@ -132,7 +132,9 @@ void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
     float stretch = box.x / picture.size.x;
     if (picture.isNineSlice()) {
         const Vec2 borders = picture.borderMin + picture.borderMax;
-        stretch = std::min({1.0f, box.x / std::max(borders.x, 1e-3f), box.y / std::max(borders.y, 1e-3f)});
+        // With borders at the sides alone, the ends keep their shape by following the height.
+        const float byHeight = borders.y > 0 ? std::min(box.y / borders.y, 1.0f) : box.y / picture.size.y;
+        stretch = std::min(byHeight, box.x / std::max(borders.x, 1e-3f));
         mesh_.addNineSlice(quad.box, picture, stretch, item.toScreen);
     } else {
         mesh_.addQuad(quad.box, item.toScreen);

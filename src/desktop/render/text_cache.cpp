@@ -113,7 +113,11 @@ Surface TextCache::typeset(const Text& text, float pixelsPerUnit) {
             SDL_BlitSurface(glyphs.get(), nullptr, sheet.get(), &at);
         }
     };
-    if (outline > 0) stamp(text.outlineColor, outline);
+    if (outline > 0) {
+        // A wide stroke folds over itself inside small counters and leaves holes, which the narrower one covers.
+        stamp(text.outlineColor, outline);
+        stamp(text.outlineColor, (outline * 2 + 2) / 3);
+    }
     stamp(text.color, 0);
     return sheet;
 }
