@@ -15,6 +15,7 @@ backdrop { name = "loading/backdrop", svg = {
 } }
 
 picture { name = "loading/engine", size = { 230, 210 }, origin = { 115, 210 }, svg = {
+  stroke("M4 182 H60", "ink", 8),
   path("M196 150 L228 196 H186 Z", "yellow", pen("#ffffff", 5)),
   path("M152 80 L142 30 H194 L184 80 Z", "purple", pen("#ffffff", 5)),
   rect(136, 18, 64, 20, "yellow", { rx = 10, stroke = "#ffffff", stroke_width = 5 }),
@@ -28,7 +29,7 @@ picture { name = "loading/engine", size = { 230, 210 }, origin = { 115, 210 }, s
 
 local band = {
   { "monkey-face", "drum", "orange" },
-  { "rabbit-face", "guitar", "teal" },
+  { "panda", "guitar", "teal" },
   { "lion", "trumpet", "pink" },
 }
 for i, player in ipairs(band) do

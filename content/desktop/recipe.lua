@@ -8,6 +8,7 @@ for name, source in pairs {
 end
 
 picture { name = "ads/gift", icon = "wrapped-gift", size = 110 }
+picture { name = "ads/disc", size = 440, svg = circle(220, 220, 218, "white") }
 
 -- Light that fades outwards, so that it has no edge at any size.
 picture { name = "ads/rays", size = 800, scale = 1, svg = {

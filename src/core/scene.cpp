@@ -50,14 +50,13 @@ Animator::State touching(Object& hand, Object& ring, float period) {
 void buildHand(Object& root) {
     root.name = "Hand";
     root.layer = Layer::Hints;
-    SpriteRenderer& ring = kit::picture(root, "effects/ring", {}, uniform(1.2f));
-    ring.color = kit::color(Hue::Yellow);
+    Object& ring = kit::picture(root, "effects/ring", {}, uniform(1.2f)).object();
     Object& hand = kit::picture(root, "hints/hand").object();
 
     auto& animator = root.add<Animator>();
-    animator.addState("HandPressAnimation", touching(hand, ring.object(), 1));
-    animator.addState("HandOneWay", touching(hand, ring.object(), 2));
-    animator.addState("HandTwoWay", touching(hand, ring.object(), 1));
+    animator.addState("HandPressAnimation", touching(hand, ring, 1));
+    animator.addState("HandOneWay", touching(hand, ring, 2));
+    animator.addState("HandTwoWay", touching(hand, ring, 1));
     root.add<HandHint>().animCtrl = animator;
 }
 
@@ -78,8 +77,9 @@ void buildBurst(Object& root) {
     root.name = "Burst";
     root.layer = Layer::Effects;
     root.add<ParticleSystem>(ParticleStyle{
-        .sprites = {sprite("effects/star"), sprite("effects/star"), sprite("effects/sparkle"), sprite("effects/dot")},
-        .colors = brightColors(),
+        .sprites = {sprite("effects/star"), sprite("effects/star"), sprite("effects/sparkle")},
+        // Greens and blues would be lost against the grass and the sky.
+        .colors = {kWhite, kit::color(Hue::Yellow), kit::color(Hue::Orange), kit::color(Hue::Pink), kit::color(Hue::Purple)},
         .burst = 24,
         .lifetime = {0.6f, 1},
         .size = {0.22f, 0.48f},

@@ -53,7 +53,7 @@ void addSpotlit(Object& card, const Subject& subject, Vec2 at, float size, Color
     SpriteRenderer& rays = kit::picture(card, "ads/rays", at, uniform(size * 3.2f));
     rays.color = light;
     kit::spin(rays.object(), -6);
-    kit::picture(card, "ui/disc", at, uniform(size * 1.36f));
+    kit::picture(card, "ads/disc", at, uniform(size * 1.36f));
     kit::sway(kit::picture(card, subject.picture, at, uniform(size)).object());
 }
 
