@@ -79,7 +79,8 @@ void buildBurst(Object& root) {
     root.add<ParticleSystem>(ParticleStyle{
         .sprites = {sprite("effects/star"), sprite("effects/star"), sprite("effects/sparkle")},
         // Greens and blues would be lost against the grass and the sky.
-        .colors = {kWhite, kit::color(Hue::Yellow), kit::color(Hue::Orange), kit::color(Hue::Pink), kit::color(Hue::Purple)},
+        .colors = {kWhite, kit::color(Hue::Yellow), kit::color(Hue::Orange), kit::color(Hue::Pink),
+                   kit::color(Hue::Purple)},
         .burst = 24,
         .lifetime = {0.6f, 1},
         .size = {0.22f, 0.48f},
