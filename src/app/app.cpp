@@ -15,6 +15,7 @@ App::App(Options options)
     : services_({.dataDir = options.dataDir,
                  .installedPacksDir = options.packsDir,
                  .packsUrl = options.packsUrl,
+                 .publisher = options.publisher,
                  .ads = options.ads,
                  .mountPack = [this](const fs::path& file) { packs_.mount(file); }}),
       windowOptions_(options.window) {

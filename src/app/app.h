@@ -27,6 +27,7 @@ public:
         /// The packs at hand, and where those that are missing are downloaded from.
         std::filesystem::path packsDir = installedPacksDir();
         std::string packsUrl = platform::settings::kPacksUrl;
+        desktop::Publisher publisher;
         SceneTable scenes = sceneTable();
         std::string firstScene{kFirstScene};
         /// The hooks that the app does not fill in itself.

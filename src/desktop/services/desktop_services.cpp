@@ -14,7 +14,8 @@ DesktopServices::DesktopServices(const Options& options)
               .mount = options.mountPack},
              downloader_, mailbox_),
       web_(downloader_, mailbox_),
-      storage_(options.storageEndpoint, mailbox_),
+      storage_(options.publisher.storageEndpoint, mailbox_),
+      samples_(mailbox_),
       ads_(options.ads, mailbox_) {
     platform::services() = {.ads = &ads_,
                             .analytics = &analytics_,
@@ -24,6 +25,10 @@ DesktopServices::DesktopServices(const Options& options)
                             .preferences = &preferences_,
                             .storage = &storage_,
                             .web = &web_};
+    if (!options.publisher.isConfigured) {
+        platform::services().storage = &samples_;
+        platform::services().web = &samples_;
+    }
 }
 
 DesktopServices::~DesktopServices() {
@@ -37,6 +42,7 @@ void DesktopServices::poll() {
 void DesktopServices::forceNetwork(bool reachable) {
     device_.forceNetwork(reachable);
     downloader_.setOffline(!reachable);
+    samples_.setOffline(!reachable);
 }
 
 }  // namespace chimewood::desktop

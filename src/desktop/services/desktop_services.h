@@ -6,11 +6,19 @@
 #include "desktop/services/notification_file.h"
 #include "desktop/services/pack_store.h"
 #include "desktop/services/preference_file.h"
+#include "desktop/services/sample_catalogue.h"
 #include "desktop/services/web_client.h"
 #include "desktop/services/web_storage.h"
 #include "platform/services.h"
 
 namespace chimewood::desktop {
+
+/// Who is asked for the catalogue of other apps.
+struct Publisher {
+    /// Unless there is a bucket or a server to ask, the sample catalogue answers.
+    bool isConfigured = *platform::settings::kStorageBucket != '\0' || *platform::settings::kServerUrl != '\0';
+    std::string storageEndpoint = platform::settings::kStorageEndpoint;
+};
 
 /// The desktop form of every service. They are `platform::services()` for as long as this object lives.
 class DesktopServices {
@@ -19,7 +27,7 @@ public:
         std::filesystem::path dataDir;
         std::filesystem::path installedPacksDir;
         std::string packsUrl = platform::settings::kPacksUrl;
-        std::string storageEndpoint = platform::settings::kStorageEndpoint;
+        Publisher publisher;
         AdMode ads = AdMode::House;
 
         /// See `PackStore::Options::mount`.
@@ -48,6 +56,7 @@ private:
     PackStore packs_;
     WebClient web_;
     WebStorage storage_;
+    SampleCatalogue samples_;
     HouseAds ads_;
 };
 
