@@ -33,7 +33,7 @@ for i, fall in ipairs { "G4 E4:2", "A4 F4:2", "F4 E4 D4:2" } do
     tune { fall, program = marimba, tempo = 340, velocity = 70, seconds = 0.9 } }
 end
 
-for i, words in ipairs { "Well done!", "Great job!", "Wonderful!", "You did it!", "Very good!", "Fantastic!" } do
+for i, words in ipairs(require "praise_words") do
   sound { name = "voice/praise" .. i, speech { words, speed = 1.08 } }
 end
 

@@ -1,0 +1,41 @@
+#include "more_apps/more_apps.h"
+#include "shell/popups/exit_popup.h"
+#include "shell/popups/exit_strip.h"
+#include "shell/popups/popup_parts.h"
+
+namespace chimewood {
+
+void buildExitPopup(Object& root) {
+    using kit::Hue;
+    root.name = "Exit popup";
+    root.order = popups::kExitOrder;
+    auto& popup = root.add<ExitPopScript>();
+    popup.IconScrollPrefab = buildExitStrip;
+
+    Object& panel = kit::popup(root, {popups::kClearOfRectangleAd, 1.15f}, {7.2f, 4.3f}).panel;
+    popup.textTitle = kit::caption(panel, "LEAVE THIS GAME?", {0, 1.05f}, 0.58f, 5.4f);
+
+    int column = 0;
+    const auto addButton = [&](const char* text, const char* icon, Hue hue, void (ExitPopScript::*press)()) -> Object& {
+        const kit::ButtonStyle style{kit::gridCell(column++, 3, {2, 0}, {0, -0.48f}), {1.4f, 1.45f}, hue, icon, text};
+        return kit::roundButton(panel, text, style, popup.action(press)).object();
+    };
+    popup.btn_Yes = addButton("Yes", "icons/tick", Hue::Green, &ExitPopScript::yesBtn);
+    popup.btn_No = addButton("No", "icons/close", Hue::Red, &ExitPopScript::noBtn);
+    popup.btn_More = addButton("More", "icons/more", Hue::Orange, &ExitPopScript::MoreBtn);
+
+    Object& promotions = root.addChild("Icon ads", {popups::kClearOfRectangleAd, 0});
+    more_apps::addIconAds(popups::addTray(promotions, 8.1f), 4);
+    promotions.setActive(false);
+    popup.ExitIconAds = promotions;
+
+    auto& animator = root.add<Animator>();
+    animator.addState("ExitPopOpen", [&panel](const Tween& timeline) { popups::popIn(timeline, panel); });
+    animator.addState("ExitPopClose", [&root, &panel](const Tween& timeline) {
+        popups::popOut(timeline, panel, 0.15f);
+        timeline.join(tween::fade(root, 0, 0.15f).ease(Ease::InQuad));
+    });
+    animator.initialState = "ExitPopOpen";
+}
+
+}  // namespace chimewood
