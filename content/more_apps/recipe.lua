@@ -10,7 +10,10 @@ backdrop {
     scenery.hills(560),
     scenery.tree(-70, 730, 330), scenery.tree(1440, 730, 330, { fruit = "red" }),
     scenery.grass(26, { -171, 700, 1708, 190 }),
-    scenery.flowers(18, { -171, 730, 1708, 160 }),
+    scenery.flowers(14, { -171, 815, 1708, 75 }),
+    each({ 40, 300, 360, 620, 700, 770, 1030, 1090 }, function(x, i)
+      return scenery.flower(x, 732 + i % 3 * 10, 50, ({ "red", "yellow", "white", "pink" })[i % 4 + 1])
+    end),
     scenery.stand("circus-tent", 150, 756, 116), scenery.stand("carousel-horse", 470, 752, 92),
     scenery.stand("wrapped-gift", 900, 750, 72), scenery.stand("ferris-wheel", 1210, 758, 122),
   },
@@ -25,12 +28,12 @@ picture { name = "more_apps/cloud", size = { 260, 130 }, trim = true, svg = scen
 picture { name = "more_apps/balloon", icon = "balloon", size = 100 }
 
 picture {
-  name = "more_apps/card", size = { 284, 432 },
+  name = "more_apps/card", size = { 284, 472 },
   svg = {
-    blurred(3, rect(6, 12, 272, 412, "ink", { rx = 46, opacity = 0.3 })),
-    rect(4, 2, 276, 416, "white", { rx = 46 }),
-    rect(11, 9, 262, 402, "#f2d9a8", { rx = 39 }),
-    rect(11, 9, 262, 392, "cream", { rx = 39 }),
+    blurred(3, rect(6, 12, 272, 452, "ink", { rx = 46, opacity = 0.3 })),
+    rect(4, 2, 276, 456, "white", { rx = 46 }),
+    rect(11, 9, 262, 442, "#f2d9a8", { rx = 39 }),
+    rect(11, 9, 262, 432, "cream", { rx = 39 }),
   },
 }
 
@@ -56,7 +59,7 @@ picture {
 -- An app's icon is a square of 200. These frames lie over it and hide its corners.
 local function ring(width, colour, drop)
   local grow = width / 2 - 2
-  return rect(-100 - grow, -100 - grow + (drop or 0), 200 + 2 * grow, 200 + 2 * grow, "none", pen(colour, width, { rx = 28 + width / 2 }))
+  return rect(-100 - grow, -100 - grow + (drop or 0), 200 + 2 * grow, 200 + 2 * grow, "none", pen(colour, width, { rx = 21 + width / 2 }))
 end
 local frameView = { -130, -130, 260, 260 }
 picture { name = "more_apps/frame", view = frameView, svg = { ring(13, "#f2d9a8", 5), ring(13, "white") } }
@@ -64,8 +67,8 @@ picture { name = "more_apps/ad_border", view = frameView, svg = { ring(14, "#bdb
 picture {
   name = "more_apps/ad_rim", view = frameView,
   svg = {
-    blurred(2, rect(-117, -112, 234, 237, "ink", { rx = 48, opacity = 0.3 })),
-    rect(-118, -118, 236, 241, "white", { rx = 48 }),
+    blurred(2, rect(-117, -112, 234, 237, "ink", { rx = 41, opacity = 0.3 })),
+    rect(-118, -118, 236, 241, "white", { rx = 41 }),
   },
 }
 picture {

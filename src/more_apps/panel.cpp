@@ -77,12 +77,13 @@ void KestroMoreApp::addTile(const std::string& url, const std::string& name, con
 }
 
 void KestroMoreApp::AdjustContentSize() {
-    // A short row is centred. A long one scrolls from one edge of the canvas to the other, in a view that is wider.
+    // A short row is centred. A long one starts at the screen's left edge and scrolls to the canvas's right one.
     const float rowWidth = numberOfItems * KestroMoreAppScrollTileCS::kPitch;
     const float shownWidth = std::min(rowWidth, kCanvas.size().x - 2 * kRowMargin);
     float x = (KestroMoreAppScrollTileCS::kPitch - shownWidth) / 2;
     for (const Ref<Object>& tile : contentTransform->children()) {
         tile->localPosition.x = x;
+        if (rowWidth > shownWidth) tile->anchor = {-1, 0};
         x += KestroMoreAppScrollTileCS::kPitch;
     }
     ScrollView& view = *contentTransform->getAbove<ScrollView>();

@@ -21,27 +21,27 @@ SpriteRenderer& addAppIcon(Object& parent, Vec2 at) {
 /// The whole card is the button: a small child aims for the picture, not for the word beneath it.
 void buildTile(Object& root) {
     auto& tile = root.add<KestroMoreAppScrollTileCS>();
-    tile.btn = kit::pictureButton(root, "App", sprite("more_apps/card"), {}, {2.84f, 4.32f},
+    tile.btn = kit::pictureButton(root, "App", sprite("more_apps/card"), {}, {},
                                   tile.action(&KestroMoreAppScrollTileCS::OnTapBtn));
     Object& card = kit::face(*tile.btn).object();
 
-    constexpr Vec2 kIconAt{0, 0.78f};
+    constexpr Vec2 kIconAt{0, 0.98f};
     tile.gameImage = addAppIcon(card, kIconAt);
     kit::picture(card, "more_apps/frame", kIconAt);
-    tile.gameText = kit::caption(card, "", {0, -0.7f}, 0.3f, 2.4f);
+    tile.gameText = kit::caption(card, "", {0, -0.65f}, 0.29f, 2.4f);
     tile.gameText->lineHeight = 1;
-    // Names come from outside: one that needs more than two lines must not run over the rest.
-    tile.gameText->object().crop = Rect::around({}, {2.6f, 0.66f});
+    // Names come from outside: one that needs more than three lines must not run over the rest.
+    tile.gameText->object().crop = Rect::around({}, {2.6f, 0.94f});
 
-    constexpr Vec2 kGetAt{0, -1.46f};
+    constexpr Vec2 kGetAt{0, -1.58f};
     kit::picture(card, "more_apps/get_rim", kGetAt);
     tile.btnTint = kit::picture(card, "more_apps/get_face", kGetAt);
     kit::picture(card, "more_apps/get_sign", kGetAt);
 }
 
 void addFair(Object& layout) {
-    kit::drift(kit::picture(layout, "more_apps/cloud", {-4.4f, 2.5f}).object(), 0.12f);
-    kit::drift(kit::picture(layout, "more_apps/cloud", {3.6f, 2.8f}, {1.5f, 1}).object(), 0.08f);
+    kit::drift(kit::picture(layout, "more_apps/cloud", {-4.4f, 2.75f}, {1.8f, 1}).object(), 0.12f);
+    kit::drift(kit::picture(layout, "more_apps/cloud", {3.6f, 2.65f}, {1.3f, 1}).object(), 0.08f);
     kit::picture(layout, "more_apps/fair");
     kit::picture(layout, "more_apps/bunting", {0, kCanvas.max.y}).object().anchor = {0, 1};
 
@@ -94,8 +94,8 @@ void buildPanel(Object& root) {
     panel.ImageBG = kit::picture(layout, "more_apps/sky");
     addFair(layout);
 
-    const Vec2 viewSize{kWidestView.size().x, 4.6f};
-    panel.contentTransform = kit::scrollView(layout, "Apps", {0, -0.15f}, viewSize, Axis::Horizontal).content();
+    const Vec2 viewSize{kWidestView.size().x, 5};
+    panel.contentTransform = kit::scrollView(layout, "Apps", {0, -0.25f}, viewSize, Axis::Horizontal).content();
 
     const kit::ButtonStyle close{.at = {6.05f, 3.05f}, .hue = kit::Hue::Red, .icon = "icons/close"};
     kit::roundButton(layout, "Close", close, panel.action(&KestroMoreApp::CloseMoreApp)).object().anchor = {1, 1};

@@ -27,6 +27,18 @@ TEST(SampleCatalogue, FillsThePanelAtFirstLaunchAndEveryTileCanBeReached) {
                                                    "https://example.com/apps/dinosaurs?from=panel"));
 }
 
+TEST(SampleCatalogue, IsOutOfReachWhileTheNetworkIsOff) {
+    auto options = promotionAlone();
+    options.offline = true;
+    Player player(options);
+    player.wait(0.5f);
+    EXPECT_EQ(loader().getNumberOfMoreAppCount(), 0);
+
+    player.app().services().forceNetwork(true);
+    tapMore();
+    EXPECT_TRUE(player.waitUntil([] { return tiles().count() == 6; }));
+}
+
 TEST_F(Panel, LoadsUnseenThenOpensClosesAndReopensWithoutAskingAgain) {
     publish({"a"});
     startAndLoad();
@@ -46,8 +58,10 @@ TEST_F(Panel, LoadsUnseenThenOpensClosesAndReopensWithoutAskingAgain) {
     player->tap("Close");
     EXPECT_FALSE(DataManager::instance->isMoreAppOpen);
     EXPECT_TRUE(player->canTap("Game"));
+    EXPECT_TRUE(player->waitUntil([] { return !drive::shownAds().empty(); }));
 
     openPanel();
+    EXPECT_TRUE(drive::shownAds().empty());
     EXPECT_TRUE(isPanelOpen() && DataManager::instance->isMoreAppOpen);
     EXPECT_THAT(events(), ElementsAre("MoreAppLayoutCreated", "MoreAppLayoutOpen", "MoreAppIconClick",
                                       "MoreAppLayoutClosed", "MoreAppLayoutOpen"));
