@@ -1,23 +1,25 @@
 #include "app/scene_table.h"
 
 #include "core/core.h"
-#include "kit/kit.h"
+#include "shell/screens/level_screen.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/page_menus.h"
+#include "shell/screens/start_up.h"
 
 namespace chimewood {
-namespace {
-
-void buildBoot(Object& root) {
-    addCoreServices(root);
-    kit::backdrop(root, kit::Place::Meadow);
-    kit::label(root, "Chimewood", {0, 0.5f}, 1.6f);
-}
-
-}  // namespace
 
 SceneTable sceneTable() {
     return {
-        {"Boot", buildBoot},
+        {"Boot", buildBootScreen},
+        {"SplashScreen", buildSplashScreen},
+        {"LanguageSelection", buildLanguageSelection},
+        {"MainScreen", buildMainScreen},
+        {"LevelScreen", buildLevelScreen},
         {LoadingNextScene::kSceneName, buildLoadingPlayarea},
+        {"SubLevelSounds", buildSubLevelSounds},
+        {"SubLevelTapToFill", buildSubLevelTapToFill},
+        {"SubLevelFreeHand", buildSubLevelFreeHand},
+        {"SubScreenFindDifference", buildSubScreenFindDifference},
     };
 }
 

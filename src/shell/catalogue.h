@@ -36,6 +36,9 @@ inline constexpr std::array<Activity, 15> kMiniGames{{
     {"Make a tune", "tiles/make_a_tune", kit::Hue::Blue},
 }};
 
+/// The one mini-game that has a menu of pages.
+inline constexpr int kSpotTheDifference = 12;
+
 /// Instrument type 1 comes first.
 inline constexpr std::array<Activity, 7> kInstruments{{
     {"Piano", "tiles/piano", kit::Hue::Red},

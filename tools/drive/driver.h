@@ -53,6 +53,8 @@ public:
 
     /// Goes to a scene as the menus would, and runs until it is up. `arguments` choose the page, picture or instrument.
     void open(const std::string& scene, const std::vector<int>& arguments = {});
+    /// Runs until a scene that is on its way is up and the loading overlay has gone. Closes any full-screen ad.
+    void arriveAt(const std::string& scene);
 
     /// The screen, ads included.
     desktop::Surface look();

@@ -35,7 +35,23 @@ picture { name = "screens/balloon", view = { -90, -100, 180, 250 }, svg = {
   path("M-24 120H24L19 146H-19Z", "wood", pen("wood", 4)), rect(-28, 116, 56, 9, "#9a6238", { rx = 4 }),
 } }
 picture { name = "screens/globe", icon = "globe-showing-europe-africa", size = 110 }
-picture { name = "screens/question", size = 90, svg = text("?", 45, 45, 84) }
+picture { name = "screens/tray", size = 120, border = 52, svg = rect(3, 3, 114, 114, "white", pen("white", 5, { rx = 44, fill_opacity = 0.42 })) }
+picture { name = "screens/bubble", view = { -110, -110, 220, 220 }, svg = circle(0, 0, 104, "white", pen("white", 6, { fill_opacity = 0.7 })) }
+
+-- Lies over the thumbnail of a picture whose differences are still to be found.
+picture { name = "screens/cover", size = { 240, 170 }, svg = {
+  rect(0, 0, 240, 170, "ink", { rx = 20, opacity = 0.2 }), outlined("white", 3, icon("magnifying-glass-tilted-left", 202, 132, 60)),
+} }
+
+-- The main screen's buttons, which are too large for the kit's pictures.
+for _, colour in ipairs { "red", "orange" } do
+  picture { name = "screens/round/" .. colour, size = 300, svg = {
+    blurred(3, circle(150, 155, 138, "ink", { opacity = 0.3 })), circle(150, 146, 142, "white"), circle(150, 146, 131, darker(colour)),
+    clipped(circle(150, 146, 131), circle(150, 130, 131, vertical(lighter(colour, 0.16), colour))), ellipse(150, 62, 76, 34, "white", { opacity = 0.25 }),
+  } }
+end
+local arrow = "M-34-50L54 0-34 50Z"
+picture { name = "screens/play", view = { -75, -75, 150, 150 }, svg = { place(0, 6, path(arrow, darker "red", pen(darker "red", 26))), path(arrow, "white", pen("white", 26)) } }
 
 -- Its first half lasts as long as the boot screen. It then plays on until the main screen.
 sound { name = "music/boot", tune { tempo = 120, bar = 4, loop = true,
