@@ -20,9 +20,6 @@ App::App(Options options)
                  .mountPack = [this](const fs::path& file) { packs_.mount(file); }}),
       windowOptions_(options.window) {
     packs_.mount(options.packsDir / "base.zip");
-    for (const fs::directory_entry& file : fs::directory_iterator(options.packsDir)) {
-        if (file.path().extension() == ".zip") packs_.mount(file);
-    }
 
     Host& host = options.host;
     host.seed = options.seed;

@@ -70,7 +70,7 @@ std::shared_ptr<const PackRequest> PackStore::request(const std::string& name) {
     if (!isPlainFileName(fileName)) {
         *request = failure("Invalid pack name");
     } else if (isFile(options_.installedDir / fileName)) {
-        *request = kAvailable;
+        *request = mount(options_.installedDir / fileName);
     } else if (isFile(options_.downloadDir / fileName)) {
         *request = mount(options_.downloadDir / fileName);
     } else if (options_.url.empty()) {
@@ -101,9 +101,9 @@ PackRequest PackStore::mount(const fs::path& file) {
     try {
         options_.mount(file);
     } catch (const std::exception& error) {
-        // Whatever it is, it is no pack: the next request downloads it afresh.
+        // Whatever it is, it is no pack: the next request downloads it afresh. What was installed is not ours to remove.
         std::error_code ignored;
-        fs::remove(file, ignored);
+        if (file == options_.downloadDir / file.filename()) fs::remove(file, ignored);
         return failure(error.what());
     }
     mounted_.insert(file);

@@ -17,7 +17,7 @@ public:
         std::filesystem::path downloadDir;
         std::string url;  ///< The folder on the web that has the others. Empty when there is none.
 
-        /// Makes the assets in a downloaded pack usable, or throws. It is called once for each, on the main thread.
+        /// Makes the assets in a pack usable, or throws. It is called once for each, on the main thread.
         std::function<void(const std::filesystem::path&)> mount;
     };
 
