@@ -1,6 +1,8 @@
 #include "app/scene_table.h"
 
 #include "core/core.h"
+#include "instruments/screen/instrument_screen.h"
+#include "minigames/collect_objects/collect_objects.h"
 #include "shell/screens/level_screen.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/page_menus.h"
@@ -20,6 +22,8 @@ SceneTable sceneTable() {
         {"SubLevelTapToFill", buildSubLevelTapToFill},
         {"SubLevelFreeHand", buildSubLevelFreeHand},
         {"SubScreenFindDifference", buildSubScreenFindDifference},
+        {"MusicalInstrument", buildMusicalInstrument},
+        {"CollectObjects", buildCollectObjects},
     };
 }
 

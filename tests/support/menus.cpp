@@ -55,4 +55,11 @@ void enterPage(Player& player, const std::string& scene, int page) {
     player.arriveAt(scene);
 }
 
+void dismissPraise(Player& player) {
+    if (!DataManager::instance->isAppreciationPopOpen) return;
+    player.tap("Continue");
+    player.step();
+    player.waitUntil([] { return !time::isPaused(); });
+}
+
 }  // namespace chimewood::test

@@ -20,4 +20,7 @@ void enterPage(Player& player, const std::string& scene, int page);
 /// Drags the menu that is up until the tile of that name is in view, and taps it.
 void tapTile(Player& player, std::string_view name);
 
+/// If the appreciation popup is open, taps its Continue and waits until the ad behind it has gone.
+void dismissPraise(Player& player);
+
 }  // namespace chimewood::test

@@ -1,0 +1,66 @@
+#include "instruments/keys/layout.h"
+#include "instruments/keys/variants.h"
+#include "instruments/screen/instrument_screen.h"
+
+namespace chimewood {
+namespace {
+
+constexpr int kVariants = 3;
+
+/// The template of a variant. `addExtras` fills in what the script has besides its keys.
+template <class Script>
+Prefab instrument(std::string_view variant, void (*addExtras)(Object&, Script&, const InstrumentLayout&) = nullptr) {
+    return [variant, addExtras](Object& root) {
+        const InstrumentLayout layout(variant);
+        root.name = variant;
+        auto& script = root.add<Script>();
+        layout.addBackdrop(root);
+        layout.addKeys(root, script);
+        if (addExtras) addExtras(root, script, layout);
+    };
+}
+
+List<Sprite> faces(std::string_view type) {
+    List<Sprite> found;
+    for (int i = 1; i <= kVariants; ++i) found.push_back(sprite(fmt::format("instruments/faces/{}{}", type, i)));
+    return found;
+}
+
+void addVariantButton(Object& root, AllInstrumentController& screen, int variant) {
+    SpriteRenderer& glow = kit::picture(root, "ui/glow", {}, uniform(1.6f));
+    glow.color = kWhite.withAlpha(0.5f);
+    glow.object().layer = Layer::Ui;
+
+    Button& button = kit::pictureButton(glow.object(), fmt::format("Variant {}", variant + 1), kit::slabSprite(kit::Hue::Cream),
+                                        {}, {1.08f, 1.12f}, {});
+    Object& object = button.object();
+    button.onClick.add({object.add<InstuMainButtonController>(), &InstuMainButtonController::instrumentNo, variant});
+
+    screen.sprtInstruChangeBtn.emplace_back(glow);
+    screen.listInstruBtn.emplace_back(object);
+    screen.listSubInstrumentLocks.emplace_back(kit::picture(object, "icons/lock", {0.36f, -0.36f}, uniform(0.45f)).object());
+    screen.sprtInstruBtnPosHorizontal.push_back(kit::gridCell(variant, kVariants, {1.25f, 0}, {0, 3.12f}));
+    screen.sprtInstruBtnPosVerticle.push_back(kit::gridCell(variant, 1, {0, 1.3f}, {-6.1f, 1.3f}));
+}
+
+}  // namespace
+
+void buildMusicalInstrument(Object& root) {
+    addScreenView(root);
+    addButtonBar(root);
+
+    auto& screen = root.addChild("Instruments").add<AllInstrumentController>();
+    for (int variant = 0; variant < kVariants; ++variant) addVariantButton(root, screen, variant);
+
+    screen.sprtBtnPiano = faces("piano");
+    screen.sprtBtnDrum = faces("drum");
+    screen.sprtBtnFlute = faces("flute");
+    screen.sprtBtnGuitar = faces("guitar");
+    screen.sprtBtnSaxophone = faces("saxophone");
+    screen.sprtBtnXylophone = faces("xylophone");
+    screen.sprtBtnHarp = faces("harp");
+
+    screen.prefabXylophone = {instrument<Xylophone1Script>("xylophone1")};
+}
+
+}  // namespace chimewood
