@@ -49,7 +49,8 @@ TEST_P(KeysTest, EveryKeyPlaysItsNoteAndComesBackToRest) {
         player.takeEvents();
         player.tap(key.object());
         player.wait(0.05f);
-        EXPECT_THAT(player.events().sounds, testing::Contains(fmt::format("instruments/{}/key{}", variant.name, number)));
+        EXPECT_THAT(player.events().sounds,
+                    testing::Contains(fmt::format("instruments/{}/key{}", variant.name, number)));
         EXPECT_EQ(key.sprite == atRest, moves);
         EXPECT_EQ(DataManager::instance->TouchedEnabled, moves || isDrum);
         if (moves) {

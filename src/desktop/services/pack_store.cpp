@@ -101,7 +101,8 @@ PackRequest PackStore::mount(const fs::path& file) {
     try {
         options_.mount(file);
     } catch (const std::exception& error) {
-        // Whatever it is, it is no pack: the next request downloads it afresh. What was installed is not ours to remove.
+        // Whatever it is, it is no pack: the next request downloads it afresh. What was installed is not ours to
+        // remove.
         std::error_code ignored;
         if (file == options_.downloadDir / file.filename()) fs::remove(file, ignored);
         return failure(error.what());

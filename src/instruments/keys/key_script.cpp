@@ -34,13 +34,17 @@ void KeyScript::take(Step step, int key) {
             if (isButton) DataManager::instance->disableTouch();
             break;
         case Step::Sound: playNote(key); break;
-        case Step::Particle: ParticleHelperCS::instance->showCustomParticle(random::pick(prtclNotes), burstPoint(key)); break;
+        case Step::Particle:
+            ParticleHelperCS::instance->showCustomParticle(random::pick(prtclNotes), burstPoint(key));
+            break;
         case Step::Praise: AppriciationPopup(); break;
         case Step::Extra: playExtra(key); break;
     }
 }
 
-void KeyScript::playNote(int key) { SoundHelperCS::instance->playSound(notes()[key]); }
+void KeyScript::playNote(int key) {
+    SoundHelperCS::instance->playSound(notes()[key]);
+}
 
 void KeyScript::showAnimSprt(int sprNo) {
     pictures().renderers[sprNo]->sprite = pictures().pressed[sprNo];

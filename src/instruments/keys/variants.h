@@ -177,7 +177,8 @@ public:
     Vec2 posGuitarPipe;
 
 protected:
-    PluckedStrings(int buttons, Vec2 pull) : GuitarKeys({{Press, Lock, Particle, Praise, Sound}, buttons}), pull_(pull) {}
+    PluckedStrings(int buttons, Vec2 pull)
+        : GuitarKeys({{Press, Lock, Particle, Praise, Sound}, buttons}), pull_(pull) {}
 
 private:
     void onStart() override { rests_ = positionsOf(spRendrGuitarBtn); }

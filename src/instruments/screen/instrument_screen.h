@@ -21,7 +21,8 @@ public:
     List<Vec2> sprtInstruBtnPosVerticle;
     List<Vec2> sprtInstruBtnPosHorizontal;
     /// The faces of the variant buttons.
-    List<Sprite> sprtBtnDrum, sprtBtnFlute, sprtBtnGuitar, sprtBtnHarp, sprtBtnPiano, sprtBtnSaxophone, sprtBtnXylophone;
+    List<Sprite> sprtBtnDrum, sprtBtnFlute, sprtBtnGuitar, sprtBtnHarp, sprtBtnPiano, sprtBtnSaxophone,
+        sprtBtnXylophone;
     Prefab prefabDrum;
     List<Prefab> prefabFlute, prefabGuitar, prefabHarp, prefabPiano, prefabSaxophone, prefabXylophone;
     List<Ref<Object>> listSubInstrumentLocks;

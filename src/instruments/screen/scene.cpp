@@ -31,14 +31,15 @@ void addVariantButton(Object& root, AllInstrumentController& screen, int variant
     glow.color = kWhite.withAlpha(0.5f);
     glow.object().layer = Layer::Ui;
 
-    Button& button = kit::pictureButton(glow.object(), fmt::format("Variant {}", variant + 1), kit::slabSprite(kit::Hue::Cream),
-                                        {}, {1.08f, 1.12f}, {});
+    Button& button = kit::pictureButton(glow.object(), fmt::format("Variant {}", variant + 1),
+                                        kit::slabSprite(kit::Hue::Cream), {}, {1.08f, 1.12f}, {});
     Object& object = button.object();
     button.onClick.add({object.add<InstuMainButtonController>(), &InstuMainButtonController::instrumentNo, variant});
 
     screen.sprtInstruChangeBtn.emplace_back(glow);
     screen.listInstruBtn.emplace_back(object);
-    screen.listSubInstrumentLocks.emplace_back(kit::picture(object, "icons/lock", {0.36f, -0.36f}, uniform(0.45f)).object());
+    screen.listSubInstrumentLocks.emplace_back(
+        kit::picture(object, "icons/lock", {0.36f, -0.36f}, uniform(0.45f)).object());
     screen.sprtInstruBtnPosHorizontal.push_back(kit::gridCell(variant, kVariants, {1.25f, 0}, {0, 3.12f}));
     screen.sprtInstruBtnPosVerticle.push_back(kit::gridCell(variant, 1, {0, 1.3f}, {-6.1f, 1.3f}));
 }

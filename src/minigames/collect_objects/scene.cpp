@@ -77,6 +77,8 @@ void buildContent(Object& root) {
 
 }  // namespace
 
-void buildCollectObjects(Object& root) { buildActivity(root, buildContent); }
+void buildCollectObjects(Object& root) {
+    buildActivity(root, buildContent);
+}
 
 }  // namespace chimewood
