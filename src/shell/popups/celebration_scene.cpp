@@ -3,6 +3,7 @@
 #include "shell/popups/balloons.h"
 #include "shell/popups/celebration.h"
 #include "shell/popups/popup_parts.h"
+#include "shell/screens/mascots.h"
 
 namespace chimewood {
 namespace {
@@ -47,6 +48,9 @@ SpriteRenderer& addBandOnCloud(Object& root) {
     Object& stage = cloud.object();
     Object& rays = popups::addRays(stage, {0, 1.9f}, 12, kit::color(kit::Hue::Yellow).withAlpha(0.6f));
     rays.order = -1;
+    screens::addMusician(stage, screens::kFox, {-2.1f, -0.05f}, 0.75f);
+    screens::addMusician(stage, screens::kPanda, {2.1f, -0.05f}, 0.75f);
+    screens::addMusician(stage, screens::kLion, {0, -0.2f}, 0.9f);
     stage.order = 2;
     stage.scale = {};
     return cloud;

@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "shell/bar/ui_manager.h"
+#include "shell/screens/level_screen.h"
 
 namespace chimewood {
 namespace {
@@ -59,6 +60,7 @@ void CoinVideoPopCS::yesBtnClick() {
         showBalance();
     }
     log::info("yes click redirect");
+    LevelsMangerScript::redirectToPianoLevel(data.whichInstrumentType);
 }
 
 void CoinVideoPopCS::noBtnClick() {

@@ -1,5 +1,6 @@
 #include "shell/popups/complete_popup.h"
 #include "shell/popups/popup_parts.h"
+#include "shell/screens/mascots.h"
 
 namespace chimewood {
 namespace {
@@ -37,6 +38,8 @@ void buildCompletePopup(Object& root) {
     Object& panel = kit::popup(root, {0, 0.15f}, {8.2f, 5.7f}, "Level complete!", Hue::Pink).panel;
     popups::addRays(panel, {0, 0.3f}, 4.6f, kit::color(Hue::Yellow).withAlpha(0.7f));
     addStars(panel);
+    screens::addMusician(panel, screens::kBear, {-5.2f, -2.7f}, 0.9f);
+    screens::addMusician(panel, screens::kFrog, {5.2f, -2.7f}, 0.9f);
 
     int column = 0;
     const auto addButton = [&](const char* text, const char* icon, Hue hue, void (CompletePopCs::*press)()) -> Object& {

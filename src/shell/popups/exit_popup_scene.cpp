@@ -2,6 +2,7 @@
 #include "shell/popups/exit_popup.h"
 #include "shell/popups/exit_strip.h"
 #include "shell/popups/popup_parts.h"
+#include "shell/screens/mascots.h"
 
 namespace chimewood {
 
@@ -14,6 +15,7 @@ void buildExitPopup(Object& root) {
 
     Object& panel = kit::popup(root, {popups::kClearOfRectangleAd, 1.15f}, {7.2f, 4.3f}).panel;
     popup.textTitle = kit::caption(panel, "LEAVE THIS GAME?", {0, 1.05f}, 0.58f, 5.4f);
+    screens::addMusician(panel, screens::kPanda, {4.5f, -2.1f}, 0.8f);
 
     int column = 0;
     const auto addButton = [&](const char* text, const char* icon, Hue hue, void (ExitPopScript::*press)()) -> Object& {
