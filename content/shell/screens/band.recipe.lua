@@ -59,13 +59,14 @@ local band = {
     left = { -24, 30, -44, 12, D.mallet(0, 0, 58, 126, "white") }, right = { 24, 30, 44, 12, D.mallet(0, 0, 58, -126, "white") },
   },
   frog = {
-    head = "frog", fur = "#b7d019", clothes = "purple", shorts = "#4a56b8", shoes = "red",
-    instrument = icon("saxophone", 62, -12, 176, { flip = true }), left = { 86, 34, 4, 66 }, right = { 2, 62, 52, 30 },
+    head = "frog", fur = "#b7d019", clothes = "orange", shorts = "#4a56b8", shoes = "red",
+    instrument = place(0, 56, outlined("white", 4, group({ transform = "scale(1 0.66)" }, D.piano()))),
+    left = { 4, 56, -46, 22 }, right = { -4, 56, 46, 22 },
   },
   lion = {
     head = "lion", fur = "#fec000", clothes = "red", shorts = "teal", shoes = "blue",
     tail = { stroke("M60-60Q140-40 132-104", "#fec000", 13), path("M132-96Q104-116 134-148Q160-116 132-96Z", "#865c50") },
-    instrument = { path("M0-22L-34-40V-4ZM0-22L34-40V-4Z", "purple", pen("purple", 8)), circle(0, -22, 11, lighter "purple") },
+    instrument = { path("M0-6L-34-24V12ZM0-6L34-24V12Z", "purple", pen("purple", 8)), circle(0, -6, 11, lighter "purple") },
     left = { -68, 6, -34, 34, maraca(-24, "teal") }, right = { 68, 6, 34, 34, maraca(24, "pink") },
   },
 }

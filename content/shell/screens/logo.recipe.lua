@@ -45,10 +45,10 @@ end
 for i, letter in ("Chimewood"):gmatch "()(.)" do
   local colour = bright(i)
   local box = { view = { -120, -190, 240, 240 }, origin = { 0, 0 }, trim = true }
-  picture(with(box, { name = "logo/rim/" .. i - 1, svg = { glyph(letter, 0, "white", "white", 46), glyph(letter, 9, "white", "white", 46) } }))
+  picture(with(box, { name = "logo/rim/" .. i - 1, svg = { glyph(letter, 0, "white", "white", 49), glyph(letter, 9, "white", "white", 49) } }))
   picture(with(box, { name = "logo/letter/" .. i - 1, svg = {
-    glyph(letter, 0, "ink", "ink", 28), glyph(letter, 9, "ink", "ink", 28), glyph(letter, 6, darker(colour), darker(colour), 9),
-    glyph(letter, 0, colour, colour, 9), glyph(letter, -1, vertical(lighter(colour, 0.6), { colour, at = 0.75 }), "none", 0),
+    glyph(letter, 0, "ink", "ink", 31), glyph(letter, 9, "ink", "ink", 31), glyph(letter, 6, darker(colour), darker(colour), 6),
+    glyph(letter, 0, colour, colour, 6), glyph(letter, -1, vertical(lighter(colour, 0.6), { colour, at = 0.75 }), "none", 0),
   } }))
 end
 

@@ -13,16 +13,17 @@ backdrop { name = "screens/dawn", svg = {
   S.stars(34, 170), ellipse(683, 400, 520, 380, radial({ "#fffbe0", 0.95 }, { "#fffbe0", 0 })),
   S.mountains(500, 210, "#c3b2f0"), S.hill(490, "#a9dfb0", 14, 1), woodland(500, "#6cc7a0"),
   path("M-180 640Q300 600 470 470Q683 370 896 470Q1066 600 1546 640V910H-180Z", vertical("#a3e683", "#6cca66"), pen("#c2f2a0", 5)),
-  S.hill(715, "#62c262", 12, 2), S.tree(10, 700, 470, { leaves = "#4dbb6a" }), S.tree(1360, 700, 470, { leaves = "#ff9fcf" }),
-  S.bush(130, 750, 190, nil, "pink"), S.bush(1240, 752, 190, nil, "white"), S.grass(26, { -171, 660, 1708, 230 }),
+  S.hill(715, "#62c262", 12, 2), S.tree(10, 700, 470, { leaves = "#4dbb6a", fruit = "yellow" }), S.tree(1360, 700, 470, { leaves = "#4dbb6a", fruit = "pink" }),
+  S.grass(26, { -171, 660, 1708, 230 }), S.bush(130, 750, 190, nil, "pink"), S.bush(1240, 752, 190, nil, "white"),
   S.stand("mushroom", 262, 764, 70), S.flowers(13, { -171, 800, 1708, 90 }),
 } }
 
 backdrop { name = "screens/glade", svg = {
-  S.sky(), S.rainbow(683, 560, 560, 0.5), S.mountains(480, 170), S.hill(470, "#b7e89f", 14, 1), woodland(478, "#62c58a"),
+  S.sky(), silhouette("white", S.rainbow(683, 620, 560, 0.75)), S.rainbow(683, 620, 560, 0.5),
+  S.mountains(480, 170), S.hill(470, "#b7e89f", 14, 1), woodland(478, "#62c58a"),
   S.hill(530, "#93de7c", 12, 3), S.hill(620, "#72cf68", 14, 5), ellipse(683, 640, 520, 74, "#c4f09a", { opacity = 0.55 }),
   S.tree(-10, 640, 540, { fruit = "red" }), S.tree(1390, 640, 540, { fruit = "orange" }),
-  S.bush(60, 690, 190, nil, "pink"), S.bush(1310, 694, 190, nil, "white"), S.grass(28, { -171, 560, 1708, 330 }),
+  S.grass(28, { -171, 560, 1708, 330 }), S.bush(60, 690, 190, nil, "pink"), S.bush(1310, 694, 190, nil, "white"),
   S.stand("mushroom", 186, 700, 64), S.flowers(18, { -171, 716, 1708, 170 }),
 } }
 
@@ -35,12 +36,12 @@ picture { name = "screens/balloon", view = { -90, -100, 180, 250 }, svg = {
   path("M-24 120H24L19 146H-19Z", "wood", pen("wood", 4)), rect(-28, 116, 56, 9, "#9a6238", { rx = 4 }),
 } }
 picture { name = "screens/globe", icon = "globe-showing-europe-africa", size = 110 }
-picture { name = "screens/tray", size = 120, border = 52, svg = rect(3, 3, 114, 114, "white", pen("white", 5, { rx = 44, fill_opacity = 0.42 })) }
+picture { name = "screens/tray", size = 120, border = 52, svg = rect(3, 3, 114, 114, "white", pen("white", 5, { rx = 44, fill_opacity = 0.5 })) }
 picture { name = "screens/bubble", view = { -110, -110, 220, 220 }, svg = circle(0, 0, 104, "white", pen("white", 6, { fill_opacity = 0.7 })) }
 
 -- Lies over the thumbnail of a picture whose differences are still to be found.
 picture { name = "screens/cover", size = { 240, 170 }, svg = {
-  rect(0, 0, 240, 170, "ink", { rx = 20, opacity = 0.2 }), outlined("white", 3, icon("magnifying-glass-tilted-left", 202, 132, 60)),
+  rect(0, 0, 240, 170, "ink", { rx = 20, opacity = 0.1 }), outlined("white", 3, icon("magnifying-glass-tilted-left", 202, 132, 60)),
 } }
 
 -- The main screen's buttons, which are too large for the kit's pictures.

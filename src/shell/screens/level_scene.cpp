@@ -36,7 +36,7 @@ void addMainView(Object& root, Hub& hub) {
         {catalogue::kDressUp, hub.action(&Hub::redirectToDressup)},
     }};
     Object& grid = view.addChild("Grid", {screens::kCentreBesideNativeAd, -0.6f});
-    grid.anchor.x = screens::kMenuAnchor;
+    grid.anchor = {screens::kMenuAnchor, 0.5f};
     screens::addTray(grid, {}, {7.96f, 6.1f});
     for (int i = 0; const auto& [activity, open] : entries) {
         const Vec2 at = kit::gridCell(i++, 3, {2.56f, 2.9f}, {0, 1.44f});

@@ -88,10 +88,10 @@ Object& addMusician(Object& parent, const Musician& musician, Vec2 foot, float s
         return kit::picture(dancing, fmt::format("band/{}/{}", musician.name, piece), joint).object();
     };
     addPiece("body", {});
-    keepTime(addPiece("head", {0, 1.8f}), 5, 2 * kBeat);
     addPiece("instrument", {0, 1.3f});
     keepTime(addPiece("left_arm", {-0.6f, 1.56f}), musician.leftSwing, kBeat / 2);
     keepTime(addPiece("right_arm", {0.6f, 1.56f}), musician.rightSwing, kBeat / 2);
+    keepTime(addPiece("head", {0, 1.86f}), 5, 2 * kBeat);
     kit::sway(dancing, 2.5f, 4 * kBeat);
     tween::scale(dancing, {1.02f, 0.965f}, kBeat / 2).ease(Ease::InOutSine).loops(kForever, Loop::Yoyo);
     return player;

@@ -11,7 +11,7 @@ namespace chimewood::screens {
 /// The logo's tree with its swinging chimes, standing on `foot`. It is 4.2 high at scale 1.
 Object& addChimeTree(Object& parent, Vec2 foot, float scale);
 
-/// The app's name, centred on `baseline` and 10 wide at scale 1. Its children are the letters, from the left.
+/// The app's name, centred on `baseline` and some 10.5 wide at scale 1. Its children are the letters, from the left.
 Object& addWordmark(Object& parent, Vec2 baseline, float scale);
 
 struct Musician {
@@ -24,9 +24,9 @@ struct Musician {
 inline constexpr Musician kBear{"bear", 22, 22};
 inline constexpr Musician kFox{"fox", 13, 3};
 inline constexpr Musician kPanda{"panda", 18, 18};
-inline constexpr Musician kFrog{"frog", 3, 4};
+inline constexpr Musician kFrog{"frog", 9, 9};
 inline constexpr Musician kLion{"lion", 16, 16};
-inline constexpr std::array kBand{kLion, kFox, kBear, kPanda, kFrog};
+inline constexpr std::array kBand{kFox, kBear, kLion, kPanda, kFrog};
 
 /// A member of the band, playing, with its feet on `foot`. It is 3.7 high at scale 1.
 Object& addMusician(Object& parent, const Musician& musician, Vec2 foot, float scale);

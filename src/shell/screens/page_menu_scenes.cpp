@@ -27,7 +27,8 @@ Menu& addPageMenu(Object& root, const Look& look, void (Menu::*open)(int) = &Men
     screens::addMenuBar(root, screens::kBackOverGrid, look.hasMore ? Action::unowned(&Menu::openMoreApp) : Action());
     Menu& menu = root.addChild("Menu").add<Menu>();
 
-    kit::backdrop(root, look.place);
+    // The sun would hide behind the heading.
+    if (const Ref<Object> sun = kit::backdrop(root, look.place).find("sun")) sun->setActive(false);
     screens::addHost(root, look.host);
     Object& emblem = kit::picture(root, "screens/bubble", {-5.2f, 2.4f}).object();
     emblem.anchor = {-1, 1};

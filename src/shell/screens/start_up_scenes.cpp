@@ -30,11 +30,11 @@ constexpr std::array<Language, 8> kLanguages{{
 /// A row of notes that take their colours one by one while the boot screen lasts.
 void addWaitingNotes(Object& root, Vec2 at) {
     Object& row = root.addChild("Waiting", at);
-    kit::picture(row, "ui/pill", {}, {6, 0.86f}).color = kit::kInk.withAlpha(0.22f);
+    kit::picture(row, "ui/pill", {}, {6, 0.86f}).color = kit::kCream;
     const Tween lighting = tween::sequence(row);
     for (int i = 0; i < kit::kBrightHues; ++i) {
         const Vec2 place = kit::gridCell(i, kit::kBrightHues, {0.7f, 0});
-        kit::picture(row, "logo/note", place, uniform(0.52f)).color = kWhite.withAlpha(0.35f);
+        kit::picture(row, "logo/note", place, uniform(0.52f)).color = kit::kInk.withAlpha(0.14f);
         SpriteRenderer& note = kit::picture(row, "logo/note", place, uniform(0.7f));
         note.color = kit::color(kit::rainbow(i));
         note.object().scale = {};
@@ -77,14 +77,14 @@ void buildSplashScreen(Object& root) {
     kit::backdrop(root, kit::Place::Stage);
     const int count = static_cast<int>(screens::kBand.size());
     for (int i = 0; i < count; ++i) {
-        Vec2 foot = kit::gridCell(i, count, {2.25f, 0}, {0, -1.5f});
-        foot.y -= foot.x * foot.x * 0.03f;
-        growIn(screens::addMusician(root, screens::kBand.at(i), foot, 0.76f), 0.08f * static_cast<float>(i), 0.45f);
+        Vec2 foot = kit::gridCell(i, count, {2.15f, 0}, {0, -2.85f});
+        foot.y += foot.x * foot.x * 0.02f;
+        growIn(screens::addMusician(root, screens::kBand.at(i), foot, 0.78f), 0.08f * static_cast<float>(i), 0.45f);
     }
-    screens::addWordmark(root, {0, 1.85f}, 0.74f);
+    screens::addWordmark(root, {0, 1.95f}, 0.7f);
 
     Button& start = kit::slabButton(screens::addUiRoot(root), "Start",
-                                    {.at = {0, -2.3f}, .size = {3.7f, 1.3f}, .icon = "icons/play", .text = "Start"},
+                                    {.at = {0, 0.85f}, .size = {3.2f, 1.25f}, .icon = "icons/play", .text = "Start"},
                                     splash.action(&MoreAppSplashScreenCS::goToMainScreen));
     kit::breathe(start.object(), 0.035f, 1.2f);
 }
