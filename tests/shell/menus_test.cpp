@@ -148,6 +148,12 @@ TEST(Menus, OfflineEveryLaunchEndsAtTheNoInternetPopup) {
     player.tap("Instruments");
     player.wait(1.5f);
     EXPECT_TRUE(player.canTap("Piano")) << "the instruments view has no gate";
+
+    player.open("LevelScreen", {DataManager::kMiniGames});
+    player.wait(1);
+    player.tap(NoInternetPopup::instance->object());
+    player.wait(1);
+    EXPECT_TRUE(player.canTap("Instruments")) << "a return to the mini-games must not leave the hub empty";
 }
 
 class InAnyWindow : public testing::TestWithParam<std::pair<int, int>> {};

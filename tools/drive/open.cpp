@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "drive/driver.h"
 #include "drive/inspect.h"
+#include "more_apps/panel.h"
 #include "shell/catalogue.h"
 #include "shell/popups/no_internet_popup.h"
 #include "shell/screens/level_screen.h"
@@ -84,8 +85,9 @@ void Driver::open(const std::string& scene, const std::vector<int>& arguments) {
     if (!scenes::exists(scene)) throw std::runtime_error("unknown scene " + scene);
     if (scene == LoadingNextScene::kSceneName) throw std::runtime_error(scene + " only opens on the way to a level");
 
-    // What is open now is left without its own way out, which would have cleared these.
+    // Whatever is open now must not outlast its scene.
     if (LoadingNextScene::instance) LoadingNextScene::instance->close();
+    if (DataManager::instance->isMoreAppOpen && KestroMoreApp::instance) KestroMoreApp::instance->CloseMoreApp();
     DataManager::instance->resetAllRectNativeVariable();
     DataManager::instance->isBallonPopup = false;
 
