@@ -1,4 +1,4 @@
--- The entries `picture` and `backdrop`.
+-- The entries `picture`, `backdrop` and `lineArt`.
 
 -- Design pixels to those of a 1920 x 1080 screen.
 local fullHd = 1080 / 768
@@ -48,3 +48,15 @@ end
 picture = entryKind("picture", pictureJob)
 
 function backdrop(fields) picture(with({ view = backdropView }, fields)) end
+
+lineArt = entryKind("lineArt", function(fields)
+  checkFields(fields, "name size lines colours")
+  local width, height = table.unpack(pair(fields.size or fail "needs a size"))
+  local function onPaper(body)
+    return body and pictureJob { size = fields.size, svg = { rect(0, 0, width, height, "white"), body } }
+  end
+  return {
+    lines = onPaper(fields.lines) or fail "needs lines", colours = onPaper(fields.colours),
+    ink = each(3, function(i) return tonumber(palette.ink:sub(2 * i, 2 * i + 1), 16) end),
+  }
+end)
