@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "core/core.h"
+#include "creative/colouring/scene.h"
 #include "instruments/screen/instrument_screen.h"
 #include "minigames/collect_objects/collect_objects.h"
 #include "shell/screens/level_screen.h"
@@ -24,6 +25,8 @@ SceneTable sceneTable() {
         {"SubScreenFindDifference", buildSubScreenFindDifference},
         {"MusicalInstrument", buildMusicalInstrument},
         {"CollectObjects", buildCollectObjects},
+        {"ColoringPage", buildColoringPage},
+        {"ColoringFreeHand", buildColoringFreeHand},
     };
 }
 

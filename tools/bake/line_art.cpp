@@ -9,7 +9,9 @@ namespace chimewood::bake {
 namespace {
 
 Image render(const Json& picture, double scale) {
-    const auto pixels = [&](int axis) { return static_cast<int>(std::lround(scale * double{picture.at("size")[axis]})); };
+    const auto pixels = [&](int axis) {
+        return static_cast<int>(std::lround(scale * double{picture.at("size")[axis]}));
+    };
     return renderSvg(picture.at("svg").get_ref<const std::string&>(), pixels(0), pixels(1));
 }
 

@@ -9,16 +9,17 @@ function props.ground(y, colour, rise)
   return shape({ "M-20", y, "Q250", y - 2 * rise, 520, y, "T1020", y - rise / 2, "V630H-20Z" }, colour or "lime")
 end
 
-function props.meadow(y) return { props.air(), props.ground(y - 60, "green", -34), props.ground(y) } end
+function props.meadow(y) return { props.air(), props.ground(y - 84, "green", -16), props.ground(y) } end
 
 function props.waves(y, colour, shift)
   return shape(("M%d %d"):format(shift or -30, y) .. ("q55 46 110 0"):rep(11) .. "V630H-90Z", colour or "sea")
 end
 
-function props.seabed() return { props.air "sea", props.ground(535, "sand", 22) } end
+function props.seabed() return { props.air "sea", props.ground(490, "sand", 22) } end
 
 function props.road(y)
-  return { box(-20, y, 1040, 200, "slate"), each(5, function(i) return box(i * 200 - 155, y + 62, 110, 22, "white", 11) end) }
+  return { box(-20, y, 1040, 200, "slate"),
+    each(5, function(i) return box(i * 200 - 155, y + 86, 110, 22, "white", 11) end) }
 end
 
 function props.room(y, wall) return { props.air(wall or "cream"), box(-20, y, 1040, 200, "tan") } end
@@ -41,7 +42,8 @@ function props.moon(x, y)
 end
 
 function props.cloud(x, y, scale)
-  return put(x, y, shape("M-62 32A30 30 0 0 1-62-26A42 42 0 0 1 16-42A32 32 0 0 1 62-20A27 27 0 0 1 66 32Z", "snow"), scale)
+  return put(x, y, shape("M-62 32A30 30 0 0 1-62-26A42 42 0 0 1 16-42A32 32 0 0 1 62-20A27 27 0 0 1 66 32Z", "snow"),
+    scale)
 end
 
 function props.star(x, y, r, colour) return shape(starPath(x, y, r or 34, (r or 34) * 0.54), colour or "yellow") end
@@ -98,19 +100,23 @@ end
 function props.palm(x, y, scale)
   return put(x, y, {
     marked(shape("M-26 0Q-34-130-12-250H14Q4-130 26 0Z", "tan"), line "M-40-50H40M-40-100H40M-40-150H40M-40-200H40"),
-    both { shape("M0-250Q-10-340-84-336Q-60-280 0-250Z", "forest"), shape("M0-250Q-80-316-130-226Q-70-256 0-250Z", "green"),
+    both { shape("M0-250Q-10-340-84-336Q-60-280 0-250Z", "forest"),
+      shape("M0-250Q-80-316-130-226Q-70-256 0-250Z", "green"),
       shape("M0-250Q-86-250-88-166Q-50-218 0-250Z", "forest") },
     disc(-16, -240, 19, "brown"), disc(18, -244, 19, "brown"),
   }, scale)
 end
 
-function props.bush(x, y, scale)
-  return put(x, y, shape("M-70 0A32 32 0 0 1-56-56A44 44 0 0 1 24-72A34 34 0 0 1 66-44A24 24 0 0 1 70 0Z", "forest"), scale)
+function props.fern(x, y, scale)
+  return put(x, y, { each({ -72, 72, -38, 38, 0 },
+    function(angle) return props.leaf(0, 0, angle, 1.7 - math.abs(angle) / 200) end),
+    shape("M-40 12C-40-26 40-26 40 12Z", "silver") }, scale)
 end
 
 function props.mushroom(x, y, scale)
   return put(x, y, { shape("M-16-44Q-32 0 0 0Q32 0 16-44Z", "cream"),
-    marked(shape("M-52-40C-52-112 52-112 52-40Z", "red"), { disc(-22, -66, 13, "snow"), disc(24, -76, 16, "snow") }) }, scale)
+    marked(shape("M-52-40C-52-112 52-112 52-40Z", "red"), { disc(-22, -66, 13, "snow"), disc(24, -76, 16, "snow") }) },
+    scale)
 end
 
 function props.fence(x, y, posts)
@@ -127,14 +133,16 @@ function props.rainbow(x, y, r)
   return each({ "red", "orange", "yellow", "green", "blue" }, function(colour, i)
     local outer = r - (i - 1) * 34
     local inner = outer - 34
-    return shape({ "M", x - outer, y, "a", outer, outer, "0 0 1", 2 * outer, "0h-34a", inner, inner, "0 0 0", -2 * inner,
+    return shape({ "M", x - outer, y, "a", outer, outer, "0 0 1", 2 * outer, "0h-34a", inner, inner, "0 0 0",
+      -2 * inner,
       "0Z" }, colour)
   end)
 end
 
 function props.barn(x, y, scale)
   return put(x, y, {
-    shape("M-96 0V-130L-60-196 0-224 60-196 96-130V0Z", "red"), tube("M-104-120L-62-198 0-226 62-198 104-120", 15, "cream"),
+    shape("M-96 0V-130L-60-196 0-224 60-196 96-130V0Z", "red"),
+    tube("M-104-120L-62-198 0-226 62-198 104-120", 15, "cream"),
     box(-48, -96, 96, 96, "cream", 2), line "M-48-96L48 0M48-96L-48 0", disc(0, -150, 23, "yellow"),
   }, scale)
 end
@@ -147,7 +155,8 @@ end
 
 function props.window(x, y)
   return put(x, y, {
-    box(-80, -84, 160, 168, "sky"), line "M0-84V84M-80 0H80", both(shape("M-100-92H-28Q-34-16-74 16L-66 84H-100Z", "pink")),
+    box(-80, -84, 160, 168, "sky"), line "M0-84V84M-80 0H80",
+    both(shape("M-100-92H-28Q-34-16-74 16L-66 84H-100Z", "pink")),
     box(-112, -108, 224, 22, "brown", 11), box(-108, 82, 216, 22, "brown", 11),
   })
 end
@@ -167,17 +176,21 @@ end
 
 function props.gift(x, y, colour, scale)
   return put(x, y, {
-    both(shape("M0-108C-20-170-84-126 0-108Z", "yellow")), box(-54, -84, 108, 84, colour), box(-64, -110, 128, 32, colour),
+    both(shape("M0-108C-20-170-84-126 0-108Z", "yellow")), box(-54, -84, 108, 84, colour),
+    box(-64, -110, 128, 32, colour),
     box(-14, -110, 28, 110, "yellow", 2),
   }, scale)
 end
 
 function props.ball(x, y, scale)
-  return put(x, y, marked(disc(0, -56, 56, "red"), { oval(0, -56, 70, 30, "yellow", -25), props.star(0, -56, 23, "blue") }),
+  return put(x, y, marked(disc(0, -56, 56, "red"),
+    { oval(0, -56, 70, 30, "yellow", -25), props.star(0, -56, 23, "blue") }),
     scale)
 end
 
-function props.bubbles(x, y) return { disc(x, y, 15, "sky"), disc(x + 30, y - 48, 21, "sky"), disc(x - 8, y - 112, 27, "sky") } end
+function props.bubbles(x, y)
+  return { disc(x, y, 15, "sky"), disc(x + 30, y - 48, 21, "sky"), disc(x - 8, y - 112, 27, "sky") }
+end
 
 function props.seaweed(x, y, scale)
   return put(x, y, {
@@ -187,30 +200,35 @@ function props.seaweed(x, y, scale)
 end
 
 function props.starfish(x, y)
-  return put(x, y, { merged(round(5, function() return oval(0, -22, 15, 28, "orange") end)), smallFace(0, -4, 12) }, 1,
+  return put(x, y, { merged(round(5, function() return oval(0, -22, 15, 28, "orange") end)), smallFace(0, -4, 11) },
+    1.1,
     { rotate = 12 })
 end
 
 function props.shell(x, y)
-  return put(x, y, { box(-20, -16, 40, 22, "rose"),
-    shape("M0 0L-48-34A19 19 0 0 1-24-62A26 24 0 0 1 24-62A19 19 0 0 1 48-34Z", "rose"), line "M-24-62L0 0 24-62" })
+  return put(x, y, { box(-26, -20, 52, 28, "rose"),
+    shape("M0-6L-48-34A19 19 0 0 1-24-62A26 24 0 0 1 24-62A19 19 0 0 1 48-34Z", "rose"),
+    line "M-24-62L-11-28M24-62L11-28" })
 end
 
 function props.fish(x, y, colour, flip)
   return put(x, y, {
-    shape("M30 0L76-30Q66 0 76 30Z", "yellow"), marked(oval(0, 0, 52, 36, colour), shape("M0-40Q18 0 0 40H22Q40 0 22-40Z", "cream")),
+    shape("M30 0L76-30Q66 0 76 30Z", "yellow"),
+    marked(oval(0, 0, 52, 36, colour), shape("M0-40Q18 0 0 40H22Q40 0 22-40Z", "cream")),
     dot(-24, -7, 7),
   }, 1, { flip = flip })
 end
 
 function props.butterfly(x, y, colour, angle)
-  return put(x, y, { both { oval(24, 22, 20, 18, "yellow"), oval(30, -14, 29, 23, colour, -35), line "M0-22Q4-42 14-48" },
+  return put(x, y, { both { oval(24, 22, 20, 18, "yellow"), oval(30, -14, 29, 23, colour, -35),
+    line "M0-22Q4-42 14-48" },
     oval(0, 2, 6, 28, "ink") }, 1, { rotate = angle })
 end
 
 function props.planet(x, y, scale)
   local ring = "A92 24 0 0 0 92 0"
-  return put(x, y, { tube("M92 0A92 24 0 0 0-92 0", 14, "yellow"), disc(0, 0, 56, "pink"), tube("M-92 0" .. ring, 14, "yellow") },
+  return put(x, y, { tube("M92 0A92 24 0 0 0-92 0", 14, "yellow"), disc(0, 0, 56, "pink"),
+    tube("M-92 0" .. ring, 14, "yellow") },
     scale, { rotate = -18 })
 end
 

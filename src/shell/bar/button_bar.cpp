@@ -94,7 +94,7 @@ void addRightCorner(UiManager& bar, const BarStyle& style) {
 }  // namespace
 
 UiManager& addButtonBar(Object& root, BarStyle style) {
-    Object& object = root.addChild("Button bar");
+    Object& object = root.addChild("UiBtns");
     object.layer = Layer::Ui;
     object.order = 100;
     auto& bar = object.add<UiManager>();
