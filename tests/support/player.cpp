@@ -16,7 +16,7 @@ std::optional<drive::Target> topmostNamed(std::string_view name) {
 }  // namespace
 
 Player::~Player() {
-    if (faultCount() == 0) return;
+    if (faultCount() == expectedFaults) return;
     std::string faults;
     for (const std::string& line : events().log) {
         if (line.starts_with("Fault: ") && faults.size() < 2000) faults += '\n' + line;

@@ -18,6 +18,9 @@ public:
     explicit Player(Options options = {.app = {.ads = desktop::AdMode::Instant}}) : Driver(std::move(options)) {}
     ~Player();
 
+    /// For the rare test that causes faults on purpose.
+    int expectedFaults = 0;
+
     void press(Vec2 world) { down(camera::toScreen(world)); }
     /// Moves the pointer in a straight line, a step a frame.
     void slide(Vec2 world, float duration = 0.3f);

@@ -21,7 +21,7 @@ void dress(Object& root) {
         kit::sway(kit::picture(panel, "popups/star", {side * 2.35f, 0.55f}, uniform(1.25f)).object(), 14, 1.6f);
         kit::sway(kit::picture(panel, "popups/star", {side * 2.2f, -0.95f}, uniform(0.8f)).object(), 14, 1.3f);
     }
-    Object& player = screens::addMusician(panel, screens::kLion, {0, -1.75f}, 0.9f);
+    Object& player = screens::addMusician(panel, random::pick(screens::kBand), {0, -1.75f}, 0.9f);
     popup.AppreciationText = kit::picture(panel, Sprite(), {0, 2.5f}, {6.9f, 1.7f});
     kit::sway(popup.AppreciationText->object(), 2, 2);
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int kPiecePictures = 10;
 /// The pieces on the right of the band; those on the left mirror them.
 constexpr std::array<Vec2, 7> kPiecePlaces{
-    {{5.5f, 2}, {4.1f, 0.75f}, {5.9f, 0.35f}, {4.7f, -0.7f}, {6, -1.7f}, {4.55f, -2.25f}, {4.6f, 3.1f}}};
+    {{6, 1.8f}, {4.4f, 0.75f}, {5.9f, 0.25f}, {4.7f, -0.75f}, {6, -1.6f}, {4.65f, -2.25f}, {5.3f, 3}}};
 
 Prefab confettiOf(std::string_view picture) {
     return [picture](Object& root) {
@@ -39,18 +39,18 @@ void buildBalloon(Object& root) {
 /// Darkens the game behind the title, and a little behind the balloons. It takes no hits.
 void addDusk(Object& root) {
     auto& dusk = root.addChild("Dusk").add<Fill>(kWidestView.size() * 2);
-    dusk.color = kit::kInk.withAlpha(0);
-    tween::sequence(dusk.object()).append(tween::fade(dusk, 0.72f, 0.5f)).wait(6.3f).append(tween::fade(dusk, 0.4f, 1));
+    dusk.color = mix(kit::kInk, kit::color(kit::Hue::Purple), 0.55f).withAlpha(0);
+    tween::sequence(dusk.object()).append(tween::fade(dusk, 0.86f, 0.5f)).wait(6.3f).append(tween::fade(dusk, 0.4f, 1));
 }
 
 SpriteRenderer& addBandOnCloud(Object& root) {
-    SpriteRenderer& cloud = kit::picture(root, "celebration/cloud", {0, -2});
+    SpriteRenderer& cloud = kit::picture(root, "celebration/cloud", {0, -1.9f});
     Object& stage = cloud.object();
-    Object& rays = popups::addRays(stage, {0, 1.9f}, 12, kit::color(kit::Hue::Yellow).withAlpha(0.6f));
+    Object& rays = popups::addRays(stage, {0, 1.9f}, 12, kit::kCream.withAlpha(0.6f));
     rays.order = -1;
-    screens::addMusician(stage, screens::kFox, {-2.1f, -0.05f}, 0.75f);
-    screens::addMusician(stage, screens::kPanda, {2.1f, -0.05f}, 0.75f);
-    screens::addMusician(stage, screens::kLion, {0, -0.2f}, 0.9f);
+    screens::addMusician(stage, screens::kFox, {-2.5f, -0.2f}, 0.75f);
+    screens::addMusician(stage, screens::kPanda, {2.5f, -0.2f}, 0.75f);
+    screens::addMusician(stage, screens::kBear, {0, -0.25f}, 0.92f);
     stage.order = 2;
     stage.scale = {};
     return cloud;

@@ -25,7 +25,7 @@ Offer addOffer(Object& root, std::string title, Hue hue, std::string_view pictur
     kit::roundButton(frame.panel, "Close",
                      {.at = kPanelSize / 2 - uniform(0.2f), .hue = Hue::Red, .icon = "icons/close"},
                      std::move(onClose));
-    return {frame, kit::caption(frame.panel, "", {0, -0.3f}, 0.44f, 6)};
+    return {frame, kit::caption(frame.panel, "", {0, -0.38f}, 0.38f, 6.4f)};
 }
 
 Object& addChoice(const Offer& offer, float x, const char* text, const char* icon, Hue hue, Action onClick) {

@@ -36,7 +36,7 @@ void buildCompletePopup(Object& root) {
     popup.CompleteSound = clip("sfx/fanfare");
 
     Object& panel = kit::popup(root, {0, 0.15f}, {8.2f, 5.7f}, "Level complete!", Hue::Pink).panel;
-    popups::addRays(panel, {0, 0.3f}, 4.6f, kit::color(Hue::Yellow).withAlpha(0.7f));
+    popups::addRays(panel, {0, 0.85f}, 3.8f, kit::color(Hue::Yellow).withAlpha(0.7f));
     addStars(panel);
     screens::addMusician(panel, screens::kBear, {-5.2f, -2.7f}, 0.9f);
     screens::addMusician(panel, screens::kFrog, {5.2f, -2.7f}, 0.9f);

@@ -62,6 +62,11 @@ void ExitScrollCS::onStart() {
     seq = tween::sequence(object()).append(tween::scroll(*scroll, 1, 20)).append(tween::scroll(*scroll, 0, 20));
 }
 
+void ExitScrollCS::onUpdate() {
+    // A small child presses for long enough that a moving tile would be gone from under the release.
+    if (seq.isActive() && pointer::wasPressed() && scroll->contains(pointer::position())) stopScrolling();
+}
+
 void ExitScrollCS::RedirectToMinigames(int index) {
     if (!destinations().hasIndex(index)) {
         log::error("The activity strip has no tile {}", index);
@@ -129,21 +134,21 @@ void ExitScrollCS::disableLocks() {
 }
 
 void buildExitStrip(Object& root) {
-    constexpr Vec2 kWindow{12.7f, 2};
     constexpr Vec2 kTile{1.8f, 1.8f};
     constexpr float kPitch = 1.92f;
+    const Vec2 window{camera::view().size().x, 2};
 
     root.name = "Activity strip";
     root.layer = Layer::Popups;
     root.order = popups::kStripOrder;
     auto& strip = root.add<ExitScrollCS>();
-    Object& tray = popups::addTray(root, kWindow.x + 0.4f);
-    strip.scroll = kit::scrollView(tray, "Activities", {}, kWindow, Axis::Horizontal);
-    strip.scroll->onDragBegin.add(strip.action(&ExitScrollCS::stopScrolling));
+    // The tray's ends lie beyond the screen, so that the tiles slide in from its edges.
+    Object& tray = popups::addTray(root, kWidestView.size().x + 2);
+    strip.scroll = kit::scrollView(tray, "Activities", {}, window, Axis::Horizontal);
 
     int tiles = 0;
     const auto addTile = [&](const catalogue::Activity& activity, Action launch) {
-        const Vec2 at{-kWindow.x / 2 + (tiles++ + 0.5f) * kPitch, 0};
+        const Vec2 at{-window.x / 2 + (tiles++ + 0.5f) * kPitch, 0};
         catalogue::tile(strip.scroll->content(), activity, at, kTile, std::move(launch));
     };
     // An instrument after every second activity, so that the first screenful has some of each.

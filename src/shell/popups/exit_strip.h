@@ -4,7 +4,7 @@
 
 namespace chimewood {
 
-/// The exit popup's strip of activities. It scrolls to its end and back once; each tile launches its activity.
+/// The exit popup's strip of activities. It scrolls to its end and back once, unless it is touched.
 class ExitScrollCS : public Component {
 public:
     /// Badges on tiles.
@@ -24,6 +24,7 @@ public:
 
 private:
     void onStart() override;
+    void onUpdate() override;
     /// What every tile does first.
     void acceptTap();
     /// The tap sound, and an interstitial on every tap but the run's first.
