@@ -51,7 +51,7 @@ TEST_F(LineArt, RegionsMeetUnderTheLineAndAnIslandIsAHole) {
 }
 
 TEST_F(LineArt, ASliverJoinsTheRegionOfItsColourAndAGlintStaysWhite) {
-    bakePage(R"(box(20, 20, 40, 60, "red"), box(120, 20, 10, 60, "red"), box(160, 40, 11, 11, "white"))");
+    bakePage(R"(box(20, 20, 40, 60, "red"), box(120, 20, 10, 60, "red"), box(155, 35, 20, 20, "white"))");
 
     EXPECT_EQ(Json::parse(asset("data", "page").bytes).size(), 2);
     EXPECT_THAT(painters(125, 50), ElementsAre(1));

@@ -96,7 +96,7 @@ TEST_F(Colouring, EveryFillPageCanBeColouredWholeWithNoFringe) {
                 bare += !underButterfly && (colourAt(*screen, {x, y}) >> 8 & 0xff) > 0x60;
             }
         }
-        EXPECT_LT(bare, 400);
+        EXPECT_LT(bare, 350);
         if (number + 1 < catalogue::kColouringPages.count) reloadBy("BtnNext");
     }
 }

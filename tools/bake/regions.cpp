@@ -60,7 +60,8 @@ struct Grid {
 struct Space {
     std::vector<Point> pixels;
     Pixel colour{};
-    bool isSliver = false;
+    /// Neither a sliver nor white.
+    bool isRegion = false;
 };
 
 /// Each pixel's number of steps from the nearest for which `isSource` holds; `onStep` hears how it was reached.
@@ -94,7 +95,7 @@ std::vector<Space> findSpaces(const Image& lines, const Image& colours) {
         seen.spread(space.pixels, enter);
         const Point deepest = std::ranges::max(space.pixels, {}, [&](Point p) { return depth[p]; });
         space.colour = colours.at(deepest[0], deepest[1]);
-        space.isSliver = depth[deepest] < kLeastDepth;
+        space.isRegion = depth[deepest] >= kLeastDepth && !alike(space.colour, kPaper);
         for (const auto [x, y] : space.pixels) {
             if (depth[{x, y}] >= kLeastDepth && !alike(colours.at(x, y), space.colour)) {
                 throw Error("an outline is open: the colour at {}, {} runs to {}, {}", x, y, deepest[0], deepest[1]);
@@ -104,7 +105,7 @@ std::vector<Space> findSpaces(const Image& lines, const Image& colours) {
     return spaces;
 }
 
-/// The region that a sliver joins.
+/// The region that a sliver joins; none for what is white.
 int hostOf(const Space& sliver, std::span<const Space> regions) {
     if (alike(sliver.colour, kPaper)) return kNone;
     const auto [x, y] = sliver.pixels.front();
@@ -165,8 +166,8 @@ Region cutOut(const Grid& owners, const Grid& underLine, int region) {
 
 std::vector<Region> findRegions(const Image& lines, const Image& colours) {
     std::vector<Space> spaces = findSpaces(lines, colours);
-    const auto slivers = std::ranges::stable_partition(spaces, [](const Space& space) { return !space.isSliver; });
-    const int count = static_cast<int>(slivers.begin() - spaces.begin());
+    const auto rest = std::ranges::stable_partition(spaces, &Space::isRegion);
+    const int count = static_cast<int>(rest.begin() - spaces.begin());
     if (count == 0) throw Error("the lines enclose nothing");
 
     Grid owners{lines.width, lines.height};

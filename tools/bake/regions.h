@@ -22,8 +22,8 @@ struct Region {
 
 /// The regions of a drawing of black lines on white, given the same drawing in flat colours.
 ///
-/// A sliver too thin to be tapped joins the nearest region of its colour, or the nearest of all if there is none. A
-/// white one, such as the glint in an eye, joins nothing. Throws where two colours meet with no line between them.
+/// A sliver too thin to be tapped joins the nearest region of its colour, or the nearest of all if there is none.
+/// What is white, such as the glint in an eye, is in no region. Throws where two colours meet with no line between.
 std::vector<Region> findRegions(const Image& lines, const Image& colours);
 
 }  // namespace chimewood::bake

@@ -16,7 +16,7 @@ local function thumbnail(name, page, paint)
   local subject = { plain(page.subject), group({ mask = paint and define("mask", {}, paint) }, page.subject) }
   local card = rect(0, 0, 240, 170, "white", { rx = 20 })
   local scale = 170 / height
-  picture { name = name, size = { 240, 170 }, scale = 2, svg = clipped(card, {
+  picture { name = name, size = { 240, 170 }, scale = 1.6, svg = clipped(card, {
     card, place(120 - width / 2 * scale, 0, reweigh({ plain(page.behind), subject, plain(page.front) }, 1.15),
       { scale = scale }),
   }) }

@@ -19,7 +19,7 @@ function props.seabed() return { props.air "sea", props.ground(490, "sand", 22) 
 
 function props.road(y)
   return { box(-20, y, 1040, 200, "slate"),
-    each(5, function(i) return box(i * 200 - 155, y + 86, 110, 22, "white", 11) end) }
+    each(5, function(i) return box(i * 200 - 155, y + 86, 110, 22, "snow", 11) end) }
 end
 
 function props.room(y, wall) return { props.air(wall or "cream"), box(-20, y, 1040, 200, "tan") } end

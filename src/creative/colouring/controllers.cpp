@@ -72,15 +72,15 @@ void paintFreeHand::onStart() {
 }
 
 void paintFreeHand::ChangeSprites() {
-    const auto show = [this](SpriteRenderer& layer, const List<Sprite>& sprites, std::string_view listName) {
+    const auto show = [this](SpriteRenderer& layer, const List<Sprite>& sprites, const char* warning) {
         if (sprites.hasIndex(whichColorFreeHand)) {
             layer.sprite = sprites[whichColorFreeHand];
         } else {
-            log::warning("whichColorFreeHand is out of bounds for {}.", listName);
+            log::warning("{}", warning);
         }
     };
-    show(*White, colorImagesMain, "colorImagesMain");
-    show(*Stroke, colorImagesStroke, "colorImagesStroke");
+    show(*White, colorImagesMain, "whichColorFreeHand is out of bounds for colorImagesMain.");
+    show(*Stroke, colorImagesStroke, "whichColorFreeHand is out of bounds for colorImagesStroke.");
 }
 
 void paintFreeHand::brushSizeBtn() {
