@@ -30,6 +30,10 @@ std::string Animal::picture() const {
     return "animals/" + std::string(id);
 }
 
+std::string Animal::bigPicture() const {
+    return "big_animals/" + std::string(id);
+}
+
 std::string Animal::cry() const {
     return "cries/" + std::string(id);
 }

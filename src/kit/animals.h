@@ -17,6 +17,8 @@ struct Animal {
 
     /// 300 pixels square, facing left or front.
     std::string picture() const;
+    /// About 400 pixels, with a white edge that shows it on any backdrop. It stands on its pivot.
+    std::string bigPicture() const;
     /// At most two and a half seconds. An animal that makes no sound blows bubbles.
     std::string cry() const;
     std::string spokenName() const;
