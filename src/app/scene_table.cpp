@@ -3,7 +3,11 @@
 #include "core/core.h"
 #include "creative/colouring/scene.h"
 #include "instruments/screen/instrument_screen.h"
+#include "minigames/animal_home/animal_home.h"
+#include "minigames/big_to_small/big_to_small.h"
 #include "minigames/collect_objects/collect_objects.h"
+#include "minigames/match_the_animal/match_the_animal.h"
+#include "minigames/swap_bell/swap_bell.h"
 #include "shell/screens/level_screen.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/page_menus.h"
@@ -24,9 +28,13 @@ SceneTable sceneTable() {
         {"SubLevelFreeHand", buildSubLevelFreeHand},
         {"SubScreenFindDifference", buildSubScreenFindDifference},
         {"MusicalInstrument", buildMusicalInstrument},
+        {"AnimalIdentify", buildAnimalHome},
+        {"BigToSmallSort", buildBigToSmall},
         {"CollectObjects", buildCollectObjects},
         {"ColoringPage", buildColoringPage},
         {"ColoringFreeHand", buildColoringFreeHand},
+        {"SwapBell", buildSwapBell},
+        {"MatchTheAnimal", buildMatchTheAnimal},
     };
 }
 

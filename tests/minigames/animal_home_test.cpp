@@ -18,7 +18,9 @@ Game& nextTurn(test::Player& player) {
     return game;
 }
 
-FindAnimalHomeScript& tileOf(const Game& game, int home) { return game.TileUp[game.AnimalCatNo.indexOf(home)]; }
+FindAnimalHomeScript& tileOf(const Game& game, int home) {
+    return game.TileUp[game.AnimalCatNo.indexOf(home)];
+}
 
 TEST(AnimalHome, FiveRightAnswersBringTheCelebrationAndAnotherGame) {
     test::Player player;

@@ -9,9 +9,13 @@ namespace {
 using Game = MatchTheAnimalGameManager;
 using Tile = MatchTheAnimalTile;
 
-Vec2 at(const Tile& tile) { return tile.object().position(); }
+Vec2 at(const Tile& tile) {
+    return tile.object().position();
+}
 
-Vec2 lineEnd(const Tile& tile) { return tile.object().toWorld(tile.Lr->points.at(1)); }
+Vec2 lineEnd(const Tile& tile) {
+    return tile.object().toWorld(tile.Lr->points.at(1));
+}
 
 Tile& twinOf(const Game& game, int column) {
     return *std::ranges::find(game.TileBottom, game.TileUp[column]->ObjType, &Tile::ObjType)->get();

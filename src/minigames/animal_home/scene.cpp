@@ -39,6 +39,8 @@ void buildContent(Object& root) {
 
 }  // namespace
 
-void buildAnimalHome(Object& root) { buildActivity(root, buildContent); }
+void buildAnimalHome(Object& root) {
+    buildActivity(root, buildContent);
+}
 
 }  // namespace chimewood

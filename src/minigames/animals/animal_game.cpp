@@ -57,7 +57,9 @@ bool AnimalGame::countAnswer() {
     return true;
 }
 
-void AnimalGame::cry() { SoundHelperCS::instance->playSound(residents(selectAnimalType).cries[selectedAnimal]); }
+void AnimalGame::cry() {
+    SoundHelperCS::instance->playSound(residents(selectAnimalType).cries[selectedAnimal]);
+}
 
 void AnimalGame::MoveOut() {
     tween::move(MainTile, {0, 10}, 1);

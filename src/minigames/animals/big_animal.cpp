@@ -29,7 +29,9 @@ struct Gait {
     Color tint = kWhite;
 };
 
-float wave(float turns) { return std::sin(radians(360 * turns)); }
+float wave(float turns) {
+    return std::sin(radians(360 * turns));
+}
 
 Pose hop(float t) {
     constexpr float kCrouch = 0.25f;
@@ -46,9 +48,15 @@ Pose stomp(float t) {
     return {0.35f * rise, -14 * rise, 0.03f * rise};
 }
 
-Pose swim(float t) { return {0.6f + 0.4f * wave(t), -13 * wave(t + 0.25f), 0.04f * wave(2 * t)}; }
-Pose flutter(float t) { return {0.75f + 0.25f * wave(t), 7 * wave(t + 0.25f), 0.05f * wave(3 * t)}; }
-Pose scuttle(float t) { return {0.14f * std::abs(wave(2 * t)), 6 * wave(2 * t)}; }
+Pose swim(float t) {
+    return {0.6f + 0.4f * wave(t), -13 * wave(t + 0.25f), 0.04f * wave(2 * t)};
+}
+Pose flutter(float t) {
+    return {0.75f + 0.25f * wave(t), 7 * wave(t + 0.25f), 0.05f * wave(3 * t)};
+}
+Pose scuttle(float t) {
+    return {0.14f * std::abs(wave(2 * t)), 6 * wave(2 * t)};
+}
 
 Gait gaitOf(const kit::Animal& animal) {
     if (animal.id == "owl") return {1, flutter, "scenery/leaf"};
@@ -77,7 +85,7 @@ void leaveTrail(Object& body, const Gait& gait) {
         root.localPosition = body.localPosition + Vec2{0, 0.2f};
         root.order = -1;
         root.add<ParticleSystem>(ParticleStyle{.sprites = {sprite(gait.trail)},
-.colors = {gait.tint},
+                                               .colors = {gait.tint},
                                                .burst = 9,
                                                .area = {2.4f, 0.2f},
                                                .lifetime = {0.7f, 1.3f},
@@ -94,8 +102,9 @@ void perform(const Tween& timeline, Object& body, Object& shadow, Gait gait) {
         const auto step = [&body, &shadow, gait, start](float t) {
             strikePose(body, shadow, gait, start + t * gait.stride);
         };
-        timeline.append(tween::custom(body, gait.stride, step).ease(Ease::Linear))
-            .call({body, [&body, gait] { leaveTrail(body, gait); }});
+        timeline.append(tween::custom(body, gait.stride, step).ease(Ease::Linear)).call({body, [&body, gait] {
+                                                                                             leaveTrail(body, gait);
+                                                                                         }});
     }
 }
 

@@ -105,7 +105,9 @@ void MatchTheAnimalGameManager::PlayAnimalSound(int index) {
     txtObjName->text = AnimalsName[index].shortName();
 }
 
-void MatchTheAnimalGameManager::AllTileAnim() { countAnswer() ? awardCoins(20) : askForPraise(); }
+void MatchTheAnimalGameManager::AllTileAnim() {
+    countAnswer() ? awardCoins(20) : askForPraise();
+}
 
 void MatchTheAnimalGameManager::MoveOut() {
     AnimalGame::MoveOut();

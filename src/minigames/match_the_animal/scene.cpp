@@ -74,6 +74,8 @@ void buildContent(Object& root) {
 
 }  // namespace
 
-void buildMatchTheAnimal(Object& root) { buildActivity(root, buildContent); }
+void buildMatchTheAnimal(Object& root) {
+    buildActivity(root, buildContent);
+}
 
 }  // namespace chimewood

@@ -1,0 +1,124 @@
+#include "minigames/big_to_small/big_to_small.h"
+
+#include "shell/popups/complete_popup.h"
+#include "support/menus.h"
+
+namespace chimewood {
+namespace {
+
+class BigToSmall : public testing::Test {
+protected:
+    BigToSmall() {
+        test::enterMiniGame(player, 1);
+        game = player.waitFor<BigToSmallGameManager>();
+    }
+
+    /// The hint comes when the pieces can be picked up.
+    void waitForCart() {
+        player.waitFor<HandHint>();
+        player.wait(0.1f);
+    }
+
+    Object& piece(int size) const { return game->DragObjs[size]->object(); }
+    Vec2 grip(int size) const { return game->DragObjs[size]->bC2d->bounds().centre(); }
+    SortObjCS& slot(int size, int rowsFurther = 0) const {
+        return game->row((game->listIndex[game->objCount] + rowsFurther) % 3)[size];
+    }
+
+    /// Picks a piece up and holds it at a place, without passing over anything on the way.
+    void hold(int size, Vec2 place) {
+        player.press(grip(size));
+        player.move(camera::toScreen(place));
+        player.wait(0.1f);
+    }
+
+    test::Player player;
+    Ref<BigToSmallGameManager> game;
+};
+
+TEST_F(BigToSmall, ThreeCartsFillTheShelfAndEndTheGame) {
+    for (int cart = 0; cart < 3; ++cart) {
+        SCOPED_TRACE(cart);
+        waitForCart();
+        EXPECT_EQ(game->Count, 0) << "a piece touched its slot on the way from the cart";
+        const Object& hand = player.live<HandHint>()->object();
+        EXPECT_LT(distance(hand.position(), piece(0).position()), 0.01f);
+        player.wait(1.75f);
+        EXPECT_LT(distance(hand.position(), slot(0).object().position()), 0.01f);
+
+        const Vec2 waitingPlace = piece(0).position();
+        for (const SortObjCS* wrong : {&slot(0, 1), &slot(3)}) {
+            hold(0, wrong->object().position());
+            EXPECT_EQ(game->Count, 0);
+            player.slide(waitingPlace - Vec2{0, 1}, 0);
+            player.up();
+            player.wait(0.6f);
+            EXPECT_LT(distance(piece(0).position(), waitingPlace), 0.01f);
+        }
+
+        for (int size = 0; size < 4; ++size) {
+            EXPECT_EQ(DataManager::instance->currentCoin, 10 * cart);
+            const SortObjCS& place = slot(size);
+            EXPECT_EQ(place.sr->object().scale, Vec2{});
+            player.drag(grip(size), place.object().position());
+            player.wait(0.1f);
+            EXPECT_GT(place.sr->object().scale.x, 0.5f);
+            test::dismissPraise(player);
+        }
+    }
+    EXPECT_EQ(DataManager::instance->currentCoin, 30);
+    EXPECT_TRUE(player.heard("toy_shop/bear"));
+    player.waitFor<CompletePopCs>(60);
+}
+
+TEST_F(BigToSmall, APieceMatchedAsItFliesBackStaysAwayAndCountsOnce) {
+    waitForCart();
+    // Beyond its slot, which then lies on its way back.
+    hold(0, slot(0).object().position() - Vec2{1.2f, 0});
+    ASSERT_EQ(game->Count, 0);
+    player.up();
+    player.wait(1);
+    EXPECT_EQ(game->Count, 1);
+    EXPECT_FALSE(kWidestView.contains(piece(0).position()));
+}
+
+TEST_F(BigToSmall, APieceLetGoOverAButtonOrUnderAPopupGoesBack) {
+    waitForCart();
+    const Vec2 waitingPlace = piece(1).position();
+    for (const bool underPopup : {false, true}) {
+        hold(1, {2, -1});
+        if (underPopup) {
+            UiManager::instance->BackBtn();
+        } else {
+            player.slide(UiManager::instance->moreBtn->object().position());
+        }
+        player.wait(0.5f);
+        player.up();
+        if (underPopup) player.tap("No");
+        player.wait(1);
+        EXPECT_LT(distance(piece(1).position(), waitingPlace), 0.01f);
+    }
+    hold(1, slot(1).object().position());
+    EXPECT_EQ(game->Count, 1);
+}
+
+TEST_F(BigToSmall, APieceCannotBeSnatchedFromTheSecondCart) {
+    waitForCart();
+    for (int size = 0; size < 4; ++size) {
+        hold(size, slot(size).object().position());
+        player.up();
+        test::dismissPraise(player);
+    }
+    ASSERT_EQ(game->objCount, 1);
+    ASSERT_TRUE(player.waitUntil([&] { return kCanvas.grown(-1).contains(grip(0)); }));
+    hold(0, slot(0).object().position());
+    player.up();
+    EXPECT_EQ(game->Count, 0);
+
+    waitForCart();
+    hold(0, slot(0).object().position());
+    EXPECT_EQ(game->Count, 1);
+}
+
+}  // namespace
+}  // namespace chimewood
