@@ -2,11 +2,14 @@
 
 #include <sstream>
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sndfile.h>
 
 #include "core/data_manager.h"
 #include "drive/inspect.h"
+#include "drive/monkey.h"
+#include "drive/tour.h"
 #include "engine/engine.h"
 
 namespace chimewood::drive {
@@ -93,9 +96,25 @@ void open(Driver& driver, Arguments& arguments) {
     driver.open(scene, numbers);
 }
 
+Json playMonkey(Driver& driver, Arguments& arguments) {
+    const float duration = arguments.duration();
+    Monkey monkey(driver, arguments.next<std::uint64_t>("a seed"));
+    monkey.play(duration);
+    const auto heap = mallinfo2();
+    return {{"visits", monkey.visits()}, {"objects", objectCount()}, {"heap", heap.uordblks + heap.hblkhd}};
+}
+
+Json listTour() {
+    Json stops = Json::array();
+    for (const Stop& stop : tour()) stops.push_back(stop.name());
+    return {{"stops", stops}};
+}
+
 /// Gives the fields of the answer.
 Json carryOut(Driver& driver, const std::string& command, Arguments arguments) {
     if (command == "state") return state();
+    if (command == "tour") return listTour();
+    if (command == "monkey") return playMonkey(driver, arguments);
     if (command == "events") {
         const Events events = driver.takeEvents();
         return {

@@ -26,7 +26,7 @@ std::filesystem::path makeTemporaryDir() {
 
 Driver::Driver(Options options) : dataDir_(options.app.dataDir), ownsDataDir_(dataDir_.empty()) {
     if (ownsDataDir_) options.app.dataDir = dataDir_ = makeTemporaryDir();
-    options.app.window.offscreen = true;
+    options.app.window.offscreen = !options.windowed;
     options.app.host.timeOfDay = [] { return std::chrono::minutes(9 * 60 + 30); };
     options.app.host.onSound = [this](const Clip& clip) { events_.sounds.push_back(clip->name); };
     app_ = std::make_unique<App>(std::move(options.app));

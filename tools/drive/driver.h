@@ -31,6 +31,8 @@ public:
         App::Options app;
         /// Otherwise the network counts as reachable, whatever the machine says.
         bool offline = false;
+        /// Opens a real window, to measure what drawing into one costs.
+        bool windowed = false;
     };
 
     /// Runs the first frame, so the first scene is up.

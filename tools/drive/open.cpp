@@ -32,6 +32,8 @@ Hub& openHub(Driver& driver, int view) {
     DataManager::instance->CurrentMainLevel = view;
     scenes::load("LevelScreen");
     driver.arriveAt("LevelScreen");
+    // As long as a child would stay at the least. The view asks for its ad meanwhile, which what follows relies on.
+    driver.wait(0.25f);
     return *Hub::instance;
 }
 

@@ -16,6 +16,9 @@ class HouseAds final : public platform::Ads {
 public:
     HouseAds(AdMode mode, Mailbox& mailbox) : mode_(mode), mailbox_(mailbox) {}
 
+    /// Holds for the loads that follow.
+    void setMode(AdMode mode) { mode_ = mode; }
+
     void initialize(std::function<void(const std::vector<platform::AdAdapter>&)> done) override;
     /// The cards suit every audience, so there is nothing to configure.
     void configure(const platform::AdConfiguration& /*configuration*/) override {}

@@ -44,6 +44,7 @@ public:
     void forceNetwork(bool reachable);
 
     DesktopDevice& device() { return device_; }
+    HouseAds& ads() { return ads_; }
     AnalyticsFile& analytics() { return analytics_; }
 
 private:
