@@ -9,7 +9,7 @@ namespace chimewood::drive {
 namespace {
 
 /// What a parent presses to get to the level screen, most pressing first.
-constexpr std::array<std::string_view, 11> kWaysOut{"Close", "Continue", "Try Again", "Levels", "Yes",    "No thanks",
+constexpr std::array<std::string_view, 11> kWaysOut{"Close", "Continue", "Try Again", "Levels", "Yes",  "No thanks",
                                                     "Back",  "Done",     "English",   "PLAY",   "Start"};
 constexpr double kLongestWayOut = 120;
 
@@ -20,8 +20,9 @@ bool leadsAway(const Target& target) {
 }
 
 bool isAtTheHub(const std::vector<Target>& reachable) {
-    return scenes::activeName() == "LevelScreen" &&
-           std::ranges::any_of(reachable, [](const Target& target) { return spriteOf(*target.object).starts_with("tiles/"); });
+    return scenes::activeName() == "LevelScreen" && std::ranges::any_of(reachable, [](const Target& target) {
+               return spriteOf(*target.object).starts_with("tiles/");
+           });
 }
 
 }  // namespace

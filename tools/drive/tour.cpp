@@ -11,7 +11,8 @@ std::vector<std::vector<int>> argumentsFor(const std::string& scene) {
     const auto firstAndLast = [](const catalogue::Pages& pages) {
         return std::vector<std::vector<int>>{{0}, {pages.count - 1}};
     };
-    if (scene == "LevelScreen") return {{DataManager::kMainMenu}, {DataManager::kInstruments}, {DataManager::kMiniGames}};
+    if (scene == "LevelScreen")
+        return {{DataManager::kMainMenu}, {DataManager::kInstruments}, {DataManager::kMiniGames}};
     if (scene == "ColoringPage") return firstAndLast(catalogue::kColouringPages);
     if (scene == "ColoringFreeHand") return firstAndLast(catalogue::kFreeHandPages);
     if (scene == "FindTheDifference") return firstAndLast(catalogue::kDifferencePages);
