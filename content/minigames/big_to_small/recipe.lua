@@ -7,7 +7,8 @@ local S = scenery
 -- The tops of the boards are at 304, 484 and 664.
 local function cabinet()
   return {
-    S.shadow(338, 688, 680), rect(30, 116, 616, 572, vertical("#e9b273", "#cf9452"), { rx = 24 }),
+    ellipse(338, 688, 330, 16, "ink", { opacity = 0.16 }),
+    rect(30, 116, 616, 572, vertical("#e9b273", "#cf9452"), { rx = 24 }),
     rect(30, 116, 616, 572, "none", pen("#b07739", 4, { rx = 24 })),
     each({ "#ffe0ea", "#fff3c4", "#d9f5dc" }, function(colour, row)
       local top = row * 180 - 42

@@ -52,7 +52,7 @@ MatchTheAnimalTile& addTile(Object& tiles, std::string_view picture, int column,
     kit::picture(tile.Mask, "pairs/rim", {}, kHole).object().order = 1;
 
     // The animals look left, so this brings their heads to the hole.
-    tile.posAnim = {0.22f, -0.12f};
+    tile.posAnim = {0.17f, -0.12f};
     tile.posMask = {0, 0.02f};
     tile.scaleMask = uniform(1.3f);
     return tile;
