@@ -1,9 +1,6 @@
 local instrument = require "instrument"
-local S = scenery
-
-local scale = { "C", "D", "E", "F", "G", "A", "B", "C" }
-
-local function pitch(degree, octave) return scale[degree] .. (degree == 8 and octave + 1 or octave) end
+local common = require "common"
+local S, sticker, bothSides = scenery, common.sticker, common.bothSides
 
 -- A pull-along toy in the woods, with an animal on each bar.
 do
@@ -17,7 +14,7 @@ do
   end
 
   local function rail(side)
-    local d = { "M", 96, middle + side * 178, "L", 1270, middle + side * 88 }
+    local d = { "M", 84, middle + side * 178, "L", 1270, middle + side * 88 }
     return { stroke(d, "white", 50), stroke(d, "#a9713f", 40), place(0, -8, stroke(d, "#cf9452", 12)) }
   end
 
@@ -26,14 +23,16 @@ do
       S.sky("#b6a2ff", "#ffe3f4"), S.mountains(480, 200, "#cdbcf7"), S.hills(470),
       S.pine(-80, 600, 340), S.pine(40, 560, 270), S.tree(1350, 570, 330), S.pine(1480, 610, 300),
       S.grass(40, { S.left, 640, S.width, 250 }), S.flowers(14, { -160, 730, 1690, 140 }),
-      S.shadow(683, 655, 1200), stroke("M1270 490Q1330 520 1306 610", "cream", 6), circle(1304, 626, 20, "red", pen("white", 5)),
-      stroke("M214 570V606M1152 500V600", "#8a5730", 26), wheel(214, 612), wheel(1152, 606), rail(-1), rail(1),
+      ellipse(683, 690, 660, 30, "ink", { opacity = 0.14 }),
     },
+    parts = { frame = { { at = { 683, 450 }, size = { 1330, 520 }, draw = place(-683, -450, {
+      stroke("M86 580V640M1270 490V640", "#8a5730", 26), rail(-1), rail(1), wheel(78, 640), wheel(1270, 640),
+    }) } } },
     keys = each(animals, function(animal, i)
       local h = barLength(i)
       return {
         at = { 683 + (i - 4.5) * 136, middle }, size = { 124, h }, hit = { 136, h },
-        sound = note { pitch(i, 5), program = 13 },
+        sound = note { common.pitch(i, 5), program = 13 },
         draw = function(pressed)
           local sink = pressed and 9 or 0
           return {
@@ -42,8 +41,140 @@ do
               each({ -1, 1 }, function(side)
                 return circle(0, side * (180 - i * 10.4) - 4, 8, darker(bright(i)), pen("white", 5))
               end),
-              icon(animal, 0, -28, pressed and 100 or 88), text(scale[i], 0, 52, 46),
+              icon(animal, 0, -28, pressed and 100 or 88), text(common.letter(i), 0, 52, 46),
             }),
+          }
+        end,
+      }
+    end),
+  }
+end
+
+-- A marimba on the beach: wooden bars slung in a bamboo cradle, with a gourd under each.
+do
+  local count, cane = 10, "#e9c46a"
+  local things = { "crab", "tropical-fish", "pineapple", "turtle", "dolphin", "spouting-whale", "octopus", "hibiscus",
+    "watermelon", "spiral-shell" }
+
+  -- The bars fan out along the cradle's curve.
+  local function slot(i)
+    local across = i - (count + 1) / 2
+    return 683 + across * 114, 396 - across ^ 2 * 2.6, -across * 2.2, 390 - i * 15
+  end
+
+  local function gourd(i)
+    local x, y, angle, h = slot(i)
+    local r, skin = 56 - i * 1.6, mix("#f08a3c", "#ffc85a", i % 2 * 0.6)
+    return place(x, y, place(0, h / 2 + r * 0.95, {
+      sticker { rect(-r * 0.4, -r * 1.6, r * 0.8, r, darker(skin, 0.15)), circle(0, 0, r, common.tube(skin)) },
+      place(0, 0, stroke("M-44 0l11 12 11-12 11 12 11-12 11 12 11-12 11 12 11-12", "cream", 5), { scale = r / 52 }),
+    }), { rotate = angle })
+  end
+
+  local function rail(side)
+    local d = { "M" }
+    for i = 0, count + 1 do
+      local x, y, _, h = slot(i)
+      d[#d + 1] = ("%g %g"):format(x, y + side * h * 0.34)
+    end
+    return { stroke(d, darker(cane, 0.2), 26), place(0, -4, stroke(d, cane, 14)) }
+  end
+
+  local function post(x, top)
+    return { rect(x - 19, top, 38, 700 - top, common.tube(cane), { rx = 14 }),
+      each((700 - top) // 90, function(i) return stroke({ "M", x - 18, top + i * 90 - 14, "q18 8 36 0" }, darker(cane, 0.3), 4) end) }
+  end
+
+  instrument { name = "xylophone2", ambience = "clouds",
+    backdrop = {
+      S.sky("#ff9d8a", "#fff0b3", 400), circle(683, 300, 150, "#fff6cf"), circle(683, 300, 118, "#ffe066"), S.water(330, "#2fc8dc"),
+      S.sand(560), icon("palm-tree", -70, 380, 480, { flip = true }), icon("palm-tree", 1430, 370, 500),
+      icon("sailboat", 960, 306, 70), S.shadow(56, 700, 130), S.shadow(1310, 700, 130),
+      S.stand("coconut", 1190, 724, 90), S.stand("crab", 950, 716, 96), S.stand("spiral-shell", 680, 740, 56),
+      S.stand("umbrella-on-ground", 240, 880, 150),
+    },
+    parts = { frame = { { at = { 683, 420 }, size = { 1310, 570 },
+      draw = place(-683, -420, { each(count, gourd), sticker { rail(-1), rail(1), post(56, 156), post(1310, 200) } }) } } },
+    keys = each(things, function(thing, i)
+      local x, y, angle, h = slot(i)
+      return {
+        at = { x, y }, rotate = angle, size = { 104, h }, hit = { 114, h },
+        sound = note { common.pitch(i, 4), program = 12 },
+        draw = function(pressed)
+          local sink, wood = pressed and 8 or 0, pressed and "#ffcf7a" or mix("#a8552f", "#d58a45", i / count)
+          return {
+            slab(-51, sink - h / 2, 102, h - sink, wood, { lip = 12 - sink, radius = 18, gloss = false, rim = 4 }),
+            place(0, sink, {
+              each({ -30, -8, 16, 32 }, function(grain, n)
+                return stroke({ "M", grain, 18 - h / 2 + n % 2 * 30, "q", 9 - n * 4, h * 0.2, 0, h * 0.38, "t0", h * 0.36 },
+                  darker(wood, 0.2), 2, { opacity = 0.5 })
+              end),
+              bothSides(function(side) return rect(-47, side * h * 0.34 - 12, 94, 14, bright(i)) end),
+              circle(0, -6, 41, "cream"), icon(thing, 0, -6, pressed and 74 or 62),
+            }),
+          }
+        end,
+      }
+    end),
+  }
+end
+
+-- Metal bars along a rocket, with a mallet that strikes them.
+do
+  local middle = 376
+  local hull = "M150-190Q560-250 900-170Q1200-110 1330 0Q1200 110 900 170Q560 250 150 190Q120 0 150-190Z"
+
+  local rocket = place(0, middle, {
+    path("M130-110Q20-130-110-60L-30-44Q-110-30-160 0Q-110 30-30 44L-110 60Q20 130 130 110Z", horizontal("red", "orange")),
+    path("M130-70Q40-80-50 0Q40 80 130 70Z", horizontal("yellow", "#fffbd0")),
+    sticker {
+      bothSides(function(side)
+        return path({ "M340", side * 190, "Q230", side * 262, 70, side * 246, "Q110", side * 190, 160, side * 140, "Z" }, "red", pen("red", 10))
+      end),
+      path("M160-100L96-126V126L160 100Z", vertical("grey", darker "grey"), pen("grey", 10)),
+      path(hull, vertical("white", { "#e3e8ff", at = 0.5 }, "#a9b1e6")),
+    },
+    clipped(path(hull), circle(1500, 0, 290, vertical(lighter "red", darker("red", 0.15)))),
+    bothSides(function(side) return stroke({ "M176", side * 138, "L1050", side * 72 }, "ink", 24) end),
+    circle(1132, 0, 62, "yellow", pen(darker "yellow", 4)), circle(1132, 0, 50, "#7fdcff"), icon("alien", 1132, 2, 76),
+  })
+
+  local mallet = place(0, 0, {
+    sticker { rect(0, -10, 250, 20, vertical("cream", "wood"), { rx = 10 }), rect(170, -15, 90, 30, "teal", { rx = 15 }),
+      circle(0, 0, 42, radial("#ffe98a", "orange")) },
+    path(starPath(0, 0, 24), "white", pen("white", 4)),
+  }, { rotate = 18 })
+
+  instrument { name = "xylophone3", ambience = "sparkles",
+    backdrop = {
+      S.sky("#171452", "#5a2f9e", 800), S.stars(110, S.bottom), icon("ringed-planet", 1230, 200, 130),
+      icon("globe-showing-americas", 1450, 520, 150), icon("comet", 400, 70, 80), icon("flying-saucer", -70, 170, 110),
+      ellipse(683, 1010, 1150, 360, "#b9b4ea", pen("#ddd9ff", 8)),
+      S.scatter(11, { 0, 720, 1366, 140 }, function(x, y, _, dice)
+        local r = dice(22, 50)
+        return { ellipse(x, y + 4, r + 4, r * 0.36, "#ddd9ff"), ellipse(x, y, r, r * 0.32, "#948ed2") }
+      end),
+    },
+    parts = {
+      frame = { { at = { 590, middle }, size = { 1500, 520 }, draw = place(-590, -middle, rocket) } },
+      -- Its script places it, by its head.
+      mallet = { { at = { 0, 0 }, size = { 520, 220 }, order = 1, draw = mallet } },
+    },
+    keys = each(8, function(i)
+      local h = 392 - i * 20
+      return {
+        at = { 122 + i * 110, middle }, size = { 102, h }, hit = { 110, h },
+        sound = note { common.pitch(i, 5), program = 11, hold = 1.3 },
+        draw = function(pressed)
+          local metal = lighter(bright(i), pressed and 0.55 or 0)
+          local bar = { "M-49", 22 - h / 2, "l22-22h54l22 22V", h / 2 - 22, "l-22 22h-54l-22-22Z" }
+          return {
+            blurred(pressed and 4 or 2, place(0, pressed and 0 or 6, path(bar, "ink", pen(pressed and "yellow" or "ink", pressed and 14 or 2, { opacity = pressed and 1 or 0.4 })))),
+            path(bar, common.tube(metal), pen("white", 4)),
+            clipped(path(bar), path("M-50-40L50-110V-80L-50-10ZM-50 4L50-66V-56L-50 14Z", "white", { opacity = 0.3 })),
+            bothSides(function(side) return circle(0, side * (142 - i * 8.3), 10, radial("white", "grey"), pen(darker(metal), 2)) end),
+            path(starPath(0, -24, pressed and 38 or 30), pressed and "yellow" or "white", pen(darker(metal, 0.2), 3)),
+            text(common.letter(i), 0, 36, 42),
           }
         end,
       }

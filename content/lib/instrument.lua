@@ -2,7 +2,8 @@
 --
 --   instrument { name = "xylophone1", ambience = "clouds", backdrop = BODY, keys = { KEY, ... }, parts = { pipes = {...} } }
 --
--- The backdrop holds the setting and all of the instrument that never moves. A key or a part is
+-- The backdrop holds the setting and the instrument's body. What of the body must cover the ambience or a moving part
+-- goes in the parts called `frame`, which are added with the keys. A key or a part is
 --   at = {x, y}      its middle on the canvas
 --   size = {w, h}    what it is drawn within, around 0, 0, with a margin for shadows
 --   draw             a body; for a button key, a function of `pressed` that gives one

@@ -25,6 +25,8 @@ void addEndlessParticles(Object& scenery, Vec2 at, ParticleStyle style) {
     scenery.addChild("Particles", at).add<ParticleSystem>(std::move(style));
 }
 
+}  // namespace
+
 void addAmbience(Object& scenery, Ambience ambience) {
     const float width = kWidestView.size().x;
     switch (ambience) {
@@ -75,8 +77,6 @@ void addAmbience(Object& scenery, Ambience ambience) {
             break;
     }
 }
-
-}  // namespace
 
 Object& backdrop(Object& parent, std::string_view picture, Ambience ambience) {
     Object& scenery = parent.addChild("Backdrop");

@@ -9,6 +9,8 @@ namespace chimewood::kit {
 /// What moves gently in front of a backdrop's picture.
 enum class Ambience { None, Clouds, SunnyDay, Underwater, Leaves, Sparkles };
 
+void addAmbience(Object& scenery, Ambience ambience);
+
 /// A picture that reaches every edge of the screen, behind everything else. Add more scenery to the returned object.
 Object& backdrop(Object& parent, std::string_view picture, Ambience ambience);
 

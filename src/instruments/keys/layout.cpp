@@ -5,6 +5,7 @@ namespace {
 
 SpriteRenderer& place(Object& root, std::string name, const Data& entry) {
     Object& object = root.addChild(std::move(name), entry["at"].point());
+    object.layer = Layer::World;
     object.rotation = entry["rotation"].number();
     object.order = entry["order"].integer();
     return object.add<SpriteRenderer>(sprite(entry["picture"].text()));
@@ -40,20 +41,31 @@ InstrumentLayout::InstrumentLayout(std::string_view variant)
     : folder_(fmt::format("instruments/{}", variant)), data_(Data::load(asset("layout"))) {}
 
 void InstrumentLayout::addBackdrop(Object& root) const {
-    kit::backdrop(root, asset("backdrop"), static_cast<kit::Ambience>(data_["ambience"].integer()));
+    addAmbience(kit::backdrop(root, asset("backdrop"), kit::Ambience::None));
 }
 
-void InstrumentLayout::addKeys(Object& root, KeyScript& script) const {
+void InstrumentLayout::addAmbience(Object& root) const {
+    kit::addAmbience(root, static_cast<kit::Ambience>(data_["ambience"].integer()));
+}
+
+void InstrumentLayout::loadKeys(KeyScript& script) const {
     const KeyScript::Pictures pictures = script.pictures();
     for (const Data& entry : data_["keys"].items()) {
-        SpriteRenderer& key = place(root, std::to_string(pictures.renderers.count() + 1), entry);
-        addCollider(key.object(), entry);
-        pictures.renderers.emplace_back(key);
-        pictures.normal.push_back(key.sprite);
-        pictures.pressed.push_back(entry.has("pressed") ? sprite(entry["pressed"].text()) : key.sprite);
+        pictures.normal.push_back(sprite(entry["picture"].text()));
+        pictures.pressed.push_back(sprite(entry[entry.has("pressed") ? "pressed" : "picture"].text()));
         script.notes().push_back(clip(entry["sound"].text()));
     }
     script.prtclNotes = noteBursts();
+}
+
+void InstrumentLayout::addKeys(Object& root, KeyScript& script) const {
+    if (data_["parts"].has("frame")) addParts(root, "frame");
+    List<Ref<SpriteRenderer>>& renderers = script.pictures().renderers;
+    for (const Data& entry : data_["keys"].items()) {
+        SpriteRenderer& key = place(root, std::to_string(renderers.count() + 1), entry);
+        addCollider(key.object(), entry);
+        renderers.emplace_back(key);
+    }
 }
 
 List<Ref<SpriteRenderer>> InstrumentLayout::addParts(Object& root, std::string_view list) const {

@@ -15,7 +15,11 @@ public:
     std::string asset(std::string_view name) const { return fmt::format("{}/{}", folder_, name); }
 
     void addBackdrop(Object& root) const;
-    /// Adds the numbered keys, and fills the script's pictures and notes.
+    /// Only what moves in front of the backdrop, for a root that shows the picture itself.
+    void addAmbience(Object& root) const;
+    /// Fills the script's lists of pictures, notes and bursts.
+    void loadKeys(KeyScript& script) const;
+    /// Adds the frame and the numbered keys, and gives the script the keys' renderers.
     void addKeys(Object& root, KeyScript& script) const;
     /// Adds one list of the recipe's `parts`.
     List<Ref<SpriteRenderer>> addParts(Object& root, std::string_view list) const;

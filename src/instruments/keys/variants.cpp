@@ -33,6 +33,7 @@ KeyScript::Pictures drumScript::pictures() {
 
 void drumScript::onStart() {
     object().get<SpriteRenderer>()->sprite = sprBG[whichDrum];
+    arrangements[whichDrum](object());
     showOrignalSprt();
 }
 

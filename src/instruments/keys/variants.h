@@ -83,6 +83,8 @@ public:
     List<Sprite> sprBG;
     List<Sprite> sprDrum1, sprDrum2, sprDrum3;
     List<Sprite> sprAnimDrum1, sprAnimDrum2, sprAnimDrum3;
+    /// Each drum has its own places and outlines. The entry of the one shown adds its keys to this object at the start.
+    List<Prefab> arrangements;
     /// From 0 to 2. Set it before the script starts.
     int whichDrum = 0;
 

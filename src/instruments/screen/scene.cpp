@@ -15,9 +15,46 @@ Prefab instrument(std::string_view variant, void (*addExtras)(Object&, Script&, 
         root.name = variant;
         auto& script = root.add<Script>();
         layout.addBackdrop(root);
+        layout.loadKeys(script);
         layout.addKeys(root, script);
         if (addExtras) addExtras(root, script, layout);
     };
+}
+
+void buildDrums(Object& root) {
+    root.name = "drums";
+    root.layer = Layer::Backdrop;
+    root.add<SpriteRenderer>();
+    auto& script = root.add<drumScript>();
+    for (int drum = 0; drum < kVariants; ++drum) {
+        const InstrumentLayout layout(fmt::format("drum{}", drum + 1));
+        script.whichDrum = drum;  // It chooses the lists that are filled.
+        layout.loadKeys(script);
+        script.sprBG.push_back(sprite(layout.asset("backdrop")));
+        script.arrangements.push_back([layout, &script](Object& drums) {
+            layout.addAmbience(drums);
+            layout.addKeys(drums, script);
+        });
+    }
+    script.whichDrum = 0;
+}
+
+template <class Script>
+void addPipes(Object& root, Script& script, const InstrumentLayout& layout) {
+    script.spRendrFlutePipe = layout.addParts(root, "pipes");
+}
+
+void addTitle(Object& root, Flute2Script& script, const InstrumentLayout& layout) {
+    script.spRendrTitle = root.addChild("Title", {0, 1.45f}).add<SpriteRenderer>();
+    script.spRendrTitle->setEnabled(false);
+    for (int key = 1; key <= script.colorAudioClips.count(); ++key) {
+        script.sprTitle.push_back(sprite(layout.asset(fmt::format("title{}", key))));
+    }
+}
+
+void addMallet(Object& root, Xylophone3Script& script, const InstrumentLayout& layout) {
+    script.spStick = layout.addParts(root, "mallet").front();
+    script.spStick->object().localPosition = Xylophone3Script::kMalletRest;
 }
 
 List<Sprite> faces(std::string_view type) {
@@ -61,7 +98,12 @@ void buildMusicalInstrument(Object& root) {
     screen.sprtBtnXylophone = faces("xylophone");
     screen.sprtBtnHarp = faces("harp");
 
-    screen.prefabXylophone = {instrument<Xylophone1Script>("xylophone1")};
+    screen.prefabDrum = buildDrums;
+    screen.prefabFlute = {instrument<Flute1Script>("flute1", addPipes), instrument<Flute2Script>("flute2", addTitle),
+                          instrument<Flute3Script>("flute3", addPipes)};
+    screen.prefabPiano = {instrument<Piano1Script>("piano1"), {}, instrument<Piano3Script>("piano3")};
+    screen.prefabXylophone = {instrument<Xylophone1Script>("xylophone1"), instrument<Xylophone2Script>("xylophone2"),
+                              instrument<Xylophone3Script>("xylophone3", addMallet)};
 }
 
 }  // namespace chimewood
