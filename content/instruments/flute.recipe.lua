@@ -111,7 +111,8 @@ do
       return {
         at = { middle[1] + along * math.cos(math.rad(tilt)), middle[2] + along * math.sin(math.rad(tilt)) },
         size = { band, 230 }, rotate = tilt,
-        sound = together { note { common.pitch(i, 5), program = 74, hold = 0.6, gain = -2 }, speech { word, at = 0.22 } },
+        sound = with(together { note { common.pitch(i, 5), program = 74, hold = 0.7, gain = -2 }, speech { word, at = 0.25 } },
+          { family = "voice" }),
         draw = function(pressed)
           return {
             rect(-55, -114, 110, 228, lying(lighter(colour, pressed and 0.4 or 0)), pen("white", 4, { rx = 16 })),
@@ -162,7 +163,7 @@ do
   instrument { name = "flute3", ambience = "sparkles",
     backdrop = {
       S.sky("#1d2470", "#5f7fe0", 600), aurora(130, "#4dffc3", 1), S.stars(60, 480), icon("crescent-moon", 130, 230, 130),
-      S.mountains(600, 220, "#6f86d8"), S.pine(-70, 620, 330, "#2a8f9a"), S.pine(220, 610, 270, "#2a8f9a"),
+      S.mountains(600, 220, "#6f86d8"), S.pine(-70, 620, 330, "#2a8f9a"), S.pine(230, 610, 330, "#2a8f9a"), S.pine(90, 610, 280, "#237f92"),
       S.pine(1350, 620, 380, "#2a8f9a"), S.pine(1480, 620, 280, "#2a8f9a"), S.hills(600, { "#c5d8ff", "#dfeaff", "#f7faff" }),
       S.stand("snowman-without-snow", 130, 770, 150), S.stand("sled", 1210, 760, 120),
       S.scatter(12, { 240, 670, 880, 190 }, function(at, y, _, dice) return icon("snowflake", at, y, dice(22, 40), { opacity = 0.6 }) end),

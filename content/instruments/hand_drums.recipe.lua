@@ -64,7 +64,7 @@ local tambourine = P.key { at = { 250, 268 }, size = { 210, 210 }, round = true,
   end }
 
 local maracas = P.key { at = { 1240, 310 }, size = { 210, 240 }, swing = -14,
-  sound = tune { "maracas! maracas shaker!", kit = 0, tempo = 800, reverb = false },
+  sound = tune { "maracas+shaker! 69+shaker maracas+69!", kit = 0, tempo = 1100, reverb = false },
   draw = function(hit)
     return common.bothSides(function(side)
       local colour, head = lighter(side < 0 and "orange" or "blue", hit and 0.35 or 0), ellipse(0, -112, 47, 58)
@@ -99,7 +99,7 @@ instrument { name = "drum2", ambience = "leaves",
     S.hill(590, "#7fd066", 12), ellipse(683, 690, 680, 76, "#e3bd7d"), S.grass(24, { S.left, 770, S.width, 120 }),
     S.vine(60, 400), S.vine(250, 190), S.vine(1240, 330), S.vine(1400, 440),
     S.scatter(11, { S.left, -100, S.width, 30 }, function(x, y, _, dice) return S.plant(x, y, 120 + math.abs(x - 683) / 7, dice(160, 200)) end),
-    icon("parrot", 1040, 190, 120), stroke("M960 246Q1060 232 1150 150", "#7f4d2b", 12), icon("monkey", 66, 330, 130, { flip = true }),
+    icon("parrot", 1040, 190, 120), stroke("M930 232Q1060 262 1140 196Q1240 130 1560 120", "#7f4d2b", 14), S.leaf(1150, 190, 56, -10), S.leaf(980, 240, 46, -140), icon("butterfly", 420, 190, 64, { rotate = -20 }),
     S.shadow(230, 684, 380), path("M70 590L56 676Q230 712 404 676L390 590Z", common.tube "#9a6238"), ellipse(230, 590, 160, 34, "#f3cf94"),
     rect(190, 490, 90, 40, "wood"), S.shadow(536, 668, 210), S.shadow(790, 670, 250), S.shadow(1038, 668, 190), S.shadow(1246, 652, 220),
     S.plant(-70, 800, 260, 16), S.plant(1440, 820, 260, -16),

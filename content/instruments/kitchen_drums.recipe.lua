@@ -20,6 +20,9 @@ end
 
 local pot, plate, glass = { 1, 1.59, 2.14, 2.83, 4.1, 5.4 }, { 1, 1.47, 2.09, 2.56, 3.39, 4.22, 5.93, 7.1 }, { 1, 2.32, 4.25 }
 
+local rasp = synth { duration = 0.4, wave = "noise", highpass = 1200, lowpass = { 3000, 7000, 4000 }, resonance = 2,
+  volume = function(t) return (1 - t * 28 % 1) * (1 - t * 1.5) end }
+
 local function upturned(radius, depth, colour, hit)
   return {
     path(P.wall(-depth / 2, radius, depth / 2, radius, flatness), tube(colour)), P.band(depth / 2, radius + 2, flatness, "white", 10),
@@ -75,7 +78,7 @@ local keys = {
       face(0, 0, 130, hit), circle(0, 2, 13, "red", pen("white", 3)),
     }
   end },
-  P.key { at = { 1130, 282 }, size = { 160, 230 }, swing = 9, sound = note { 74, kit = 0 }, draw = function(hit)
+  P.key { at = { 1130, 282 }, size = { 160, 230 }, swing = 9, sound = rasp, draw = function(hit)
     return {
       stroke("M-32-62V-104H32V-62", "green", 16), path("M-50-66H50L72 108H-72Z", tube(steel), pen(darker(steel, 0.1), 8)),
       each(15, function(i)
@@ -99,8 +102,8 @@ instrument { name = "drum3", ambience = "sparkles", keys = keys,
   backdrop = {
     S.band(S.top, 600, "#eafaf4"), S.band(130, 600, tiles), S.band(S.top, 124, "#ffe7b8"), S.window(566, 268, 230, 180, "orange"),
     rail(40, 370, { 90, 250 }), rail(770, 1340, { 880, 1130, 1280 }),
-    icon("spoon", 90, 250, 130, { rotate = 135 }), icon("carrot", 1280, 240, 110, { rotate = -45 }),
-    S.shelf(-80, 420, 180, { "honey-pot", "bread" }, 74), S.shelf(1450, 420, 180, { "teapot", "cheese-wedge" }, 74),
+    icon("spoon", 90, 246, 130, { rotate = 225 }), icon("carrot", 1280, 240, 110, { rotate = -45 }),
+    S.shelf(-90, 420, 160, { "honey-pot", "bread" }, 74), S.shelf(1456, 420, 160, { "teapot", "cheese-wedge" }, 74),
     S.band(590, 690, vertical("#e2ab6c", "#f7cf96")), S.band(720, S.bottom, "#ff9c8f"),
     each(7, function(i)
       local x = 683 + (i - 4) * 260

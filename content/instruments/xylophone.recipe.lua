@@ -85,13 +85,21 @@ do
       each((700 - top) // 90, function(i) return stroke({ "M", x - 18, top + i * 90 - 14, "q18 8 36 0" }, darker(cane, 0.3), 4) end) }
   end
 
+  local function palm(x, y)
+    local trunk = { "M", x, y, "Q", x + 10, 260, x + 200, 70 }
+    return {
+      stroke(trunk, "#b57a45", 44), path(trunk, "none", { stroke = "#96602f", stroke_width = 44, stroke_dasharray = "6 34" }),
+      each(7, function(i) return S.leaf(x + 200, 70, 220, i * 46 - 170, i % 2 == 0 and "#3fb968" or "#2a9d5c") end),
+    }
+  end
+
   instrument { name = "xylophone2", ambience = "clouds",
     backdrop = {
       S.sky("#ff9d8a", "#fff0b3", 400), circle(683, 300, 150, "#fff6cf"), circle(683, 300, 118, "#ffe066"), S.water(330, "#2fc8dc"),
-      S.sand(560), icon("palm-tree", -70, 380, 480, { flip = true }), icon("palm-tree", 1430, 370, 500),
-      icon("sailboat", 960, 306, 70), S.shadow(56, 700, 130), S.shadow(1310, 700, 130),
+      S.sand(560), palm(-90, 640), place(1366, 0, palm(-90, 640), { flip = true }),
+      S.shadow(56, 700, 130), S.shadow(1310, 700, 130),
       S.stand("coconut", 1190, 724, 90), S.stand("crab", 950, 716, 96), S.stand("spiral-shell", 680, 740, 56),
-      S.stand("umbrella-on-ground", 240, 880, 150),
+      S.stand("umbrella-on-ground", 240, 894, 130),
     },
     parts = { frame = { { at = { 683, 420 }, size = { 1310, 570 },
       draw = place(-683, -420, { each(count, gourd), sticker { rail(-1), rail(1), post(56, 156), post(1310, 200) } }) } } },
@@ -136,7 +144,7 @@ do
     },
     clipped(path(hull), circle(1500, 0, 290, vertical(lighter "red", darker("red", 0.15)))),
     bothSides(function(side) return stroke({ "M176", side * 138, "L1050", side * 72 }, "ink", 24) end),
-    circle(1132, 0, 62, "yellow", pen(darker "yellow", 4)), circle(1132, 0, 50, "#7fdcff"), icon("alien", 1132, 2, 76),
+    circle(1132, 0, 62, "yellow", pen(darker "yellow", 4)), circle(1132, 0, 50, "#7fdcff"), icon("dog-face", 1132, 2, 78),
   })
 
   local mallet = place(0, 0, {

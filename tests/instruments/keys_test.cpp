@@ -1,3 +1,5 @@
+#include <set>
+
 #include "instruments/keys/variants.h"
 #include "instruments/screen/instrument_screen.h"
 #include "platform/services.h"
@@ -18,14 +20,33 @@ struct Variant {
 };
 
 const std::vector<Variant> kVariants{
+    {"piano1", Screen::kPiano, 0, "Piano1Script", 8},
+    {"piano3", Screen::kPiano, 2, "Piano3Script"},
+    {"drum1", Screen::kDrum, 0, "drumScript"},
+    {"drum2", Screen::kDrum, 1, "drumScript"},
+    {"drum3", Screen::kDrum, 2, "drumScript"},
+    {"flute1", Screen::kFlute, 0, "Flute1Script"},
+    {"flute2", Screen::kFlute, 1, "Flute2Script"},
+    {"flute3", Screen::kFlute, 2, "Flute3Script"},
     {"xylophone1", Screen::kXylophone, 0, "Xylophone1Script"},
+    {"xylophone2", Screen::kXylophone, 1, "Xylophone2Script"},
+    {"xylophone3", Screen::kXylophone, 2, "Xylophone3Script"},
 };
 
-KeyScript& enter(test::Player& player, int type, int number) {
+template <class Script = KeyScript>
+Script& enter(test::Player& player, int type, int number) {
     test::enterInstrument(player, type);
     player.tap(fmt::format("Variant {}", number + 1));
     player.wait(0.5f);
-    return player.waitFor<KeyScript>();
+    return player.waitFor<Script>();
+}
+
+Object& keyOf(KeyScript& script, int number) {
+    return script.pictures().renderers[number - 1]->object();
+}
+
+float peakOf(const std::vector<float>& samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
 }
 
 class KeysTest : public testing::TestWithParam<Variant> {};
@@ -69,12 +90,105 @@ TEST_P(KeysTest, EveryKeyPlaysItsNoteAndComesBackToRest) {
 
 INSTANTIATE_TEST_SUITE_P(All, KeysTest, testing::ValuesIn(kVariants), [](const auto& test) { return test.param.name; });
 
+TEST(Flute, APipeDipsAndComesBackToRestHoweverFastItIsPlayed) {
+    test::Player player;
+    for (const int variant : {0, 2}) {
+        auto& flute = enter<PipeFlute>(player, Screen::kFlute, variant);
+        const Object& pipe = flute.spRendrFlutePipe[2]->object();
+        const Vec2 rest = pipe.position();
+
+        player.tap(rest);
+        player.wait(0.17f);
+        EXPECT_NEAR(pipe.position().y, rest.y - 0.42f, 0.02f);
+        for (int i = 0; i < 50; ++i) player.tap(rest);
+        player.wait(0.5f);
+        EXPECT_EQ(pipe.position(), rest);
+    }
+}
+
+TEST(Flute, AColourShowsItsTitleWhileItIsPressed) {
+    test::Player player;
+    auto& flute = enter<Flute2Script>(player, Screen::kFlute, 1);
+    EXPECT_FALSE(flute.spRendrTitle->isLive());
+
+    player.takeEvents();
+    player.tap(keyOf(flute, 4));
+    EXPECT_TRUE(flute.spRendrTitle->isLive());
+    EXPECT_EQ(flute.spRendrTitle->sprite, sprite("instruments/flute2/title4"));
+    EXPECT_TRUE(player.heard("sfx/tap"));
+    player.wait(0.25f);
+    EXPECT_FALSE(flute.spRendrTitle->isLive());
+}
+
+TEST(Xylophone, TheMalletStrikesTheBarAndReturns) {
+    test::Player player;
+    auto& xylophone = enter<Xylophone3Script>(player, Screen::kXylophone, 2);
+    const Object& mallet = xylophone.spStick->object();
+    const Vec2 rest = mallet.position();
+
+    player.tap(keyOf(xylophone, 2));
+    EXPECT_TRUE(
+        player.waitUntil([&] { return distance(mallet.position(), keyOf(xylophone, 2).position()) < 0.3f; }, 0.15f));
+    player.wait(0.2f);
+    EXPECT_LT(distance(mallet.position(), rest), 0.001f);
+}
+
+TEST(Piano, ARhymePlaysOnUnderNotesAndIsStoppedByTheNextRhyme) {
+    test::Player player;
+    KeyScript& piano = enter(player, Screen::kPiano, 2);
+    const auto soundsAfter = [&](float seconds) {
+        player.wait(seconds);
+        return peakOf(player.listen(0.5f)) > 0.01f;
+    };
+
+    // The first rhyme lasts over twenty seconds, and the last about eleven.
+    player.tap(keyOf(piano, 8));
+    player.wait(0.3f);
+    player.tap(keyOf(piano, 3));
+    EXPECT_TRUE(soundsAfter(2.5f));
+    player.tap(keyOf(piano, 11));
+    EXPECT_TRUE(soundsAfter(1));
+    EXPECT_FALSE(soundsAfter(11));
+}
+
+TEST(Piano, OnlyTheRhymeKeysPulseWhileNobodyPlays) {
+    test::Player player;
+    KeyScript& piano = enter(player, Screen::kPiano, 2);
+    std::set<int> pulsed;
+    player.waitUntil(
+        [&] {
+            for (int number = 1; number <= 11; ++number) {
+                if (keyOf(piano, number).scale.x < 0.85f) pulsed.insert(number);
+            }
+            return false;
+        },
+        180);
+    EXPECT_THAT(pulsed, testing::ElementsAre(8, 9, 10, 11));
+}
+
+TEST(Drum, FastDrummingSoundsEveryBeatAndDoesNotClip) {
+    constexpr int kBeats = 48;
+    test::Player player;
+    for (int variant = 0; variant < 3; ++variant) {
+        KeyScript& drums = enter(player, Screen::kDrum, variant);
+        player.takeEvents();
+        float peak = 0;
+        for (int beat = 0; beat < kBeats; ++beat) {
+            player.tap(keyOf(drums, 1 + beat % drums.notes().count()));
+            peak = std::max(peak, peakOf(player.listen(0.05f)));
+        }
+        EXPECT_EQ(std::ssize(player.events().sounds), kBeats);
+        EXPECT_GT(peak, 0.5f);
+        EXPECT_LT(peak, 1);
+    }
+}
+
 TEST(InstrumentScreen, AVariantPickedInMidPressLeavesTheGateOpenAndNothingLocked) {
     test::Player player;
     const Ref<KeyScript> first = enter(player, Screen::kXylophone, 0);
-    player.tap(first->pictures().renderers[0]->object());
+    player.tap(keyOf(*first, 1));
     player.takeEvents();
-    player.tap(first->pictures().renderers[1]->object());
+    player.tap(keyOf(*first, 2));
     EXPECT_FALSE(player.heard("instruments/")) << "one button key at a time";
 
     player.tap(Screen::Instance->listInstruBtn[0]);
