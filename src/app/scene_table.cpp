@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "creative/colouring/scene.h"
+#include "creative/dress_up/scenes.h"
 #include "instruments/screen/instrument_screen.h"
 #include "minigames/animal_home/animal_home.h"
 #include "minigames/big_to_small/big_to_small.h"
@@ -23,6 +24,9 @@ SceneTable sceneTable() {
         {"MainScreen", buildMainScreen},
         {"LevelScreen", buildLevelScreen},
         {LoadingNextScene::kSceneName, buildLoadingPlayarea},
+        {"Dressup", buildDressup},
+        {"DressupGirl", buildDressupGirl},
+        {"DressupBoy", buildDressupBoy},
         {"SubLevelSounds", buildSubLevelSounds},
         {"SubLevelTapToFill", buildSubLevelTapToFill},
         {"SubLevelFreeHand", buildSubLevelFreeHand},
