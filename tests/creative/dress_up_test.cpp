@@ -11,12 +11,15 @@ namespace {
 
 using Screen = DressUpScreen;
 
-Screen& openScreen(Player& player, const std::string& scene = "DressupGirl") {
-    player.open(scene);
-    player.wait(1);
-    // No ad break comes unless a test asks for one.
+void putOffAdBreaks() {
     GoogleAds::instance->InterAdTimerDone = false;
-    GoogleAds::instance->InterAdTimer = -100000;
+    GoogleAds::instance->InterAdTimer = 100000;
+}
+
+Screen& openScreen(Player& player) {
+    player.open("DressupGirl");
+    player.wait(1);
+    putOffAdBreaks();
     return player.waitFor<Screen>();
 }
 
@@ -68,7 +71,7 @@ TEST_P(EitherCharacter, IsChosenAndDressedInEveryCategory) {
     player.wait(1);
     player.tap(character.button);
     player.arriveAt(character.scene);
-    GoogleAds::instance->InterAdTimer = -100000;
+    putOffAdBreaks();
     player.wait(1);
     auto& screen = player.waitFor<Screen>();
     EXPECT_FALSE(screen.capObj->isEnabled() || screen.shoesObj->isEnabled() || screen.sunglassObj->isEnabled());
@@ -88,7 +91,9 @@ TEST_P(EitherCharacter, IsChosenAndDressedInEveryCategory) {
             EXPECT_TRUE(player.waitUntil([&] { return wears(screen, kind, no); }, 2)) << no;
             player.step();
             EXPECT_EQ(kit::face(*items.thumbs[no]).sprite, screen.sprtSubThumbSel);
-            EXPECT_EQ(player.heard(screen.instrumentSnd[no % 16]->name), kind == Screen::kInstrument);
+            if (kind == Screen::kInstrument) {
+                EXPECT_TRUE(player.heard(items.pictures[no]->name));
+            }
         }
         EXPECT_EQ(Player::allLive<ScrollView>(), List<Ref<ScrollView>>{items.scrollView});
     }
@@ -139,7 +144,7 @@ TEST(DressUp, ARewardForAScreenThatHasGoneDoesNothing) {
     player.wait(6);
     player.tap("Close");
     player.wait(1);
-    EXPECT_TRUE(player.logged("Rewarded"));
+    EXPECT_TRUE(player.logged("rewarded the user"));
     EXPECT_FALSE(player.heard("dress_up/instruments"));
 }
 

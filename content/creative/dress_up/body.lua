@@ -14,7 +14,8 @@ local function flesh(d, skin) return path(d, skin, pen(line(skin), 2.6)) end
 
 function B.figure(child)
   local skin = child.skin
-  local leg = "M4 100H52C54 150 50 200 46 240C50 252 66 256 66 267Q66 273 56 273H22Q12 273 13 262L15 240C10 200 6 150 4 100Z"
+  local leg = "M4 100H52C54 150 50 200 46 240C50 252 66 256 66 267"
+    .. "Q66 273 56 273H22Q12 273 13 262L15 240C10 200 6 150 4 100Z"
   return {
     D.both {
       path(leg, horizontal(shade(skin), { skin, at = 0.35 }), pen(line(skin), 2.6)),

@@ -29,7 +29,8 @@ local function puffs(colour, print) return both(shape(D.bumps(56, -6, 23, 22, 7)
 local function shirt(colour, inside, hem)
   hem = hem or 100
   local flare = 48 + (hem - 70) * 0.25
-  return shape(mirror { "M0-22Q16-22 22-37Q36-33 48-27Q52 10 48 50L", flare, hem, "Q30", hem + 7, 0, hem + 7 }, colour, inside)
+  return shape(mirror { "M0-22Q16-22 22-37Q36-33 48-27Q52 10 48 50L", flare, hem, "Q30", hem + 7, 0, hem + 7 }, colour,
+    inside)
 end
 
 local function bodice(colour, inside)
@@ -40,15 +41,18 @@ end
 local function skirt(hem, half, colour, inside, scallops, pointed)
   scallops = scallops or 7
   local drop = hem - 62
-  local d, folds = { "M-45 62H45C", 45 + (half - 45) * 0.7, 62 + drop * 0.2, half - 6, hem - drop * 0.35, half, hem - 10 }, {}
+  local d, folds = { "M-45 62H45C", 45 + (half - 45) * 0.7, 62 + drop * 0.2, half - 6, hem - drop * 0.35, half,
+    hem - 10 }, {}
   local function at(t) return half * (1 - 2 * t), hem - 10 + 56 * t * (1 - t) end
   for i = 1, scallops do
     local cx, cy = at((i - 0.5) / scallops)
     local x, y = at(i / scallops)
     d[#d + 1] = table.concat(pointed and { "L", cx * 1.1, cy + 20, "L", x, y } or { "Q", cx, cy + 14, x, y }, " ")
-    if i < scallops then folds[i] = D.crease { "M", x, y, "Q", x * 0.9, hem - drop * 0.4, x * 0.62, hem - drop * 0.66 } end
+    if i < scallops then folds[i] = D.crease { "M", x, y, "Q", x * 0.9, hem - drop * 0.4, x * 0.62,
+      hem - drop * 0.66 } end
   end
-  d[#d + 1] = table.concat({ "C", 6 - half, hem - drop * 0.35, -45 - (half - 45) * 0.7, 62 + drop * 0.2, "-45 62Z" }, " ")
+  d[#d + 1] = table.concat({ "C", 6 - half, hem - drop * 0.35, -45 - (half - 45) * 0.7, 62 + drop * 0.2, "-45 62Z" },
+    " ")
   return shape(d, colour, { inside, folds })
 end
 
@@ -71,7 +75,8 @@ end
 local function roundCollar(colour) return both(shape("M0-22Q14-24 22-39L38-32C40-6 8 0 0-22Z", colour)) end
 local function pointedCollar(colour) return both(shape("M0-20L22-40L36-31L20-4Z", colour)) end
 local function pocket(x, y, colour) return shape({ "M", x - 13, y, "h26v14q0 11-13 11t-13-11Z" }, colour) end
-local function hood(colour) return shape(mirror "M0-60L62-62Q84-30 46-14Q20-8 0-20", colour, D.crease "M-50-38Q0-14 50-38") end
+local function hood(colour) return shape(mirror "M0-60L62-62Q84-30 46-14Q20-8 0-20", colour,
+  D.crease "M-50-38Q0-14 50-38") end
 
 local function cape(colour, trim)
   return shape(mirror "M0-34L50-30C100 20 124 120 140 204Q110 226 76 212Q40 230 0 218", darker(colour, 0.1),
@@ -92,7 +97,8 @@ function C.gown(colour, trim, print)
   local swag = shape("M0 64H45C90 80 116 120 122 156C70 176 14 136 0 64Z", trim,
     D.crease "M16 76Q46 136 112 140M32 74Q60 114 100 116")
   return { front = { skirt(228, 146, trim, nil, 15), skirt(214, 142, colour, print, 7), both(swag),
-    bodice(colour, path("M-20-14L0 72L20-14Z", trim) .. stroke("M-12 4L10 18L-7 32L5 44M12 4L-10 18L7 32L-5 44", gold, 2.5)),
+    bodice(colour, path("M-20-14L0 72L20-14Z", trim) .. stroke("M-12 4L10 18L-7 32L5 44M12 4L-10 18L7 32L-5 44", gold,
+      2.5)),
     puffs(trim), sash(gold), D.ball(0, 67, 10, "red") } }
 end
 
@@ -104,7 +110,8 @@ end
 
 function C.pinafore(colour, blouse, print, stripes)
   return { front = { tights(blouse, stripes), sleeves(long, blouse, nil, stripes), shirt(blouse, stripes, 66),
-    skirt(160, 88, colour, print, 5), both(D.cord("M24 10L32-28", colour, 9)), shape(D.box(-33, 6, 66, 62, 8), colour, print),
+    skirt(160, 88, colour, print, 5), both(D.cord("M24 10L32-28", colour, 9)), shape(D.box(-33, 6, 66, 62, 8), colour,
+      print),
     both { circle(23, 16, 5, gold), pocket(42, 104, blouse) }, D.heart(0, 40, 28, blouse) } }
 end
 
@@ -116,12 +123,14 @@ function C.fairy(colour, wing)
       shape("M30 20C60-50 150-104 190-82C214-30 140 40 30 20Z", wing, veins) }),
     front = { skirt(158, 98, darker(colour, 0.1), nil, 6, true), skirt(122, 84, lighter(colour), nil, 5, true),
       bodice(colour, D.crease "M0-10V60M0 20L24 0M0 20L-24 0M0 44L30 20M0 44L-30 20"),
-      each(5, function(i) return D.flower(i * 20 - 60, 68 - math.abs(i - 3) * 2, 12, i % 2 == 0 and snow or wing) end) },
+      each(5, function(i) return D.flower(i * 20 - 60, 68 - math.abs(i - 3) * 2, 12,
+        i % 2 == 0 and snow or wing) end) },
   }
 end
 
 function C.mermaid(colour, top)
-  local fin = shape("M0 186L52 176C84 186 116 204 124 236C84 246 30 238 0 204Z", top, D.crease "M30 200L70 234M48 194L102 228")
+  local fin = shape("M0 186L52 176C84 186 116 204 124 236C84 246 30 238 0 204Z", top,
+    D.crease "M30 200L70 234M48 194L102 228")
   local shell = place(21, 12, shape(D.bumps(0, 0, 20, 18, 7), top, D.crease "M0 16V-18M0 16L-14-12M0 16L14-12"))
   return { front = { both(fin), bodice(lighter(colour, 0.6)), both(shell),
     shape(mirror "M0 76L47 58C72 100 64 150 54 190Q24 200 0 214", colour, D.scales(lighter(colour, 0.55))),
@@ -151,7 +160,8 @@ function C.sailor(colour) return { front = { trousers(168, colour, nil, snow), s
 
 function C.coat(colour, trim, print)
   return { front = { trousers(228, "#5a79c9"), sleeves(long, colour, trim, print),
-    shape(mirror "M0-24L22-37L48-27Q50 50 80 156Q40 170 0 170", colour, { print, D.crease("M0-20V170", 3), D.band(154, 30, trim) }),
+    shape(mirror "M0-24L22-37L48-27Q50 50 80 156Q40 170 0 170", colour, { print, D.crease("M0-20V170", 3),
+      D.band(154, 30, trim) }),
     hood(trim), both { pocket(42, 108, trim), D.buttons(13, 10, 82, 3, trim) } } }
 end
 
@@ -169,7 +179,8 @@ function C.ladybird()
 end
 
 function C.tee(colour, shorts, motif, print)
-  return { front = { trousers(164, shorts, nil, lighter(shorts)), sleeves(short, colour, nil, print), shirt(colour, print),
+  return { front = { trousers(164, shorts, nil, lighter(shorts)), sleeves(short, colour, nil, print),
+    shirt(colour, print),
     D.cord("M-21-36Q0-10 21-36", darker(colour, 0.1), 4), motif and icon(motif, 0, 36, 62) } }
 end
 
@@ -189,23 +200,28 @@ end
 
 function C.hoodie(colour, jeans, print)
   return { front = { trousers(232, jeans, nil, darker(jeans, 0.1)), sleeves(long, colour, nil, print),
-    shirt(colour, { print, D.band(96, 20, darker(colour, 0.12)) }, 104), shape(mirror "M0 54L24 54L36 86L0 88", lighter(colour, 0.2)),
+    shirt(colour, { print, D.band(96, 20, darker(colour, 0.12)) }, 104), shape(mirror "M0 54L24 54L36 86L0 88",
+      lighter(colour, 0.2)),
     hood(lighter(colour, 0.2)), both { D.cord("M12-14Q16 6 13 24", snow, 2), D.ball(13, 27, 4, snow) } } }
 end
 
 local function jacket(colour, lapel, hem, inside)
-  return both { shape({ "M22-38L48-27Q52 10 49 50L", 50 + hem / 12, hem, "Q30", hem + 10, 10, hem + 2, "L2 48Z" }, colour, inside),
+  return both { shape({ "M22-38L48-27Q52 10 49 50L", 50 + hem / 12, hem, "Q30", hem + 10, 10, hem + 2, "L2 48Z" },
+    colour, inside),
     shape("M22-39L38-30L34-8L26-6L30 4L2 48Z", lapel) }
 end
 
 function C.suit(colour, tie)
-  return { front = { trousers(234, colour, both(D.crease "M32 130V234")), sleeves(long, colour, snow), shirt(snow, nil, 90),
-    jacket(colour, lighter(colour, 0.2), 108), D.buttons(0, 8, 26, 2, coal), D.ball(0, 54, 5, gold), D.bow(0, -17, 46, tie),
+  return { front = { trousers(234, colour, both(D.crease "M32 130V234")), sleeves(long, colour, snow),
+    shirt(snow, nil, 90),
+    jacket(colour, lighter(colour, 0.2), 108), D.buttons(0, 8, 26, 2, coal), D.ball(0, 54, 5, gold),
+    D.bow(0, -17, 46, tie),
     D.flower(36, 18, 10, tie) } }
 end
 
 function C.doctor()
-  return { front = { trousers(232, "teal"), sleeves(long, snow), shirt("teal"), jacket(snow, snow, 156), both(pocket(38, 108, snow)),
+  return { front = { trousers(232, "teal"), sleeves(long, snow), shirt("teal"), jacket(snow, snow, 156),
+    both(pocket(38, 108, snow)),
     D.cord("M-26-34Q-40 20-22 26Q-8 22-14-4M26-34Q40 0 30 34", coal, 2.5), D.ball(29, 42, 10, D.silver),
     stroke("M38 114v12M32 120h12", "green", 4) } }
 end
@@ -219,9 +235,12 @@ end
 
 function C.astronaut(trim)
   return { back = shape(D.box(-74, -44, 148, 120, 22), "grey"), front = {
-    trousers(230, snow, both(path(D.box(16, 166, 32, 28, 10), trim)), trim), sleeves(long, snow, trim), shirt(snow), belt(84, "grey"),
-    shape(D.box(-30, 10, 60, 50, 9), D.silver), rect(-22, 17, 44, 17, "#27306b", { rx = 4 }), stroke("M-17 26h9l4-5 6 9 4-4h11", "green", 2),
-    each(3, function(i) return circle(i * 17 - 34, 47, 5.5, bright(i * 2 - 1)) end), D.cord("M-36-36Q0-6 36-36", trim, 12) } }
+    trousers(230, snow, both(path(D.box(16, 166, 32, 28, 10), trim)), trim), sleeves(long, snow, trim), shirt(snow),
+    belt(84, "grey"),
+    shape(D.box(-30, 10, 60, 50, 9), D.silver), rect(-22, 17, 44, 17, "#27306b", { rx = 4 }),
+    stroke("M-17 26h9l4-5 6 9 4-4h11", "green", 2),
+    each(3, function(i) return circle(i * 17 - 34, 47, 5.5, bright(i * 2 - 1)) end), D.cord("M-36-36Q0-6 36-36", trim,
+      12) } }
 end
 
 function C.firefighter()
@@ -240,8 +259,10 @@ end
 
 function C.cowboy()
   local check = D.checks "white"
-  return { front = { trousers(232, "#4a78c8", both(path("M36 70H70V240H22Q34 160 36 70Z", "wood") .. stroke("M50 110V228", "cream", 9,
-    { stroke_dasharray = "2.5 6", stroke_linecap = "butt" }))), sleeves(long, "red", nil, check), shirt("red", check, 84),
+  return { front = { trousers(232, "#4a78c8", both(path("M36 70H70V240H22Q34 160 36 70Z", "wood")
+    .. stroke("M50 110V228", "cream", 9,
+    { stroke_dasharray = "2.5 6", stroke_linecap = "butt" }))), sleeves(long, "red", nil, check),
+      shirt("red", check, 84),
     both(shape("M22-38L48-27Q54 30 52 70L24 80Q16 30 22-38Z", D.leather)), belt(82, coal), D.star(36, 24, 10, gold),
     shape("M-28-38Q0-24 28-38Q24-4 0 12Q-24-4-28-38Z", "yellow", D.dots "orange") } }
 end
@@ -258,8 +279,10 @@ function C.dinosaur(colour)
 end
 
 function C.karate()
-  return { front = { trousers(216, snow), sleeves(84, snow), shirt(snow, D.cord("M-22-36L6 16", snow, 8) .. D.cord("M22-36L-22 66V130", snow, 8), 124),
-    shape(D.box(-56, 68, 112, 15, 5), "orange"), both(shape("M0 74L30 112L18 120L-4 84Z", "orange")), shape(D.box(-9, 65, 18, 21, 6), "orange") } }
+  return { front = { trousers(216, snow), sleeves(84, snow), shirt(snow, D.cord("M-22-36L6 16", snow, 8)
+    .. D.cord("M22-36L-22 66V130", snow, 8), 124),
+    shape(D.box(-56, 68, 112, 15, 5), "orange"), both(shape("M0 74L30 112L18 120L-4 84Z", "orange")),
+    shape(D.box(-9, 65, 18, 21, 6), "orange") } }
 end
 
 function C.king(colour)
@@ -271,9 +294,11 @@ end
 
 function C.knight(colour)
   local mail = D.scales "#8f9ab8"
-  return { front = { trousers(230, D.silver, mail), both(D.ball(31, 180, 19, D.silver)), sleeves(long, D.silver, "grey", mail),
+  return { front = { trousers(230, D.silver, mail), both(D.ball(31, 180, 19, D.silver)), sleeves(long, D.silver, "grey",
+    mail),
     shirt(colour, { rect(0, -40, 80, 200, snow), D.band(132, 20, gold) }, 140), belt(76, D.leather),
-    shape(mirror "M0 0L22 6Q26 40 0 56", gold), D.star(0, 26, 12, colour), both(shape("M28-32Q72-44 82 4Q48 14 28-32Z", D.silver)) } }
+    shape(mirror "M0 0L22 6Q26 40 0 56", gold), D.star(0, 26, 12, colour),
+    both(shape("M28-32Q72-44 82 4Q48 14 28-32Z", D.silver)) } }
 end
 
 return C

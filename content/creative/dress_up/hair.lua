@@ -104,7 +104,8 @@ end
 
 function H.braids(colour, ribbon)
   local plait = each(5, function(i)
-    return place(84 + i * 4, 18 - i * 24, lock(D.oval(0, 0, 14 + i, 17), colour, "M-12-6Q2-2 8 12"), { flip = i % 2 == 0 })
+    return place(84 + i * 4, 18 - i * 24, lock(D.oval(0, 0, 14 + i, 17), colour, "M-12-6Q2-2 8 12"),
+      { flip = i % 2 == 0 })
   end)
   return style(colour, "parted", {
     front = D.both { lock("M84 10Q64 34 80 56Q84 46 88 44Q92 52 98 52Q106 30 90 10Z", colour), plait,
@@ -159,13 +160,17 @@ end
 
 function H.spiky(colour)
   return style(colour, "tufts", {
-    top = lock(D.mirror("M0-336Q20-312 26-288Q46-310 70-318Q74-292 70-270Q96-282 122-280Q118-254 108-236Q132-236 152-226"
-      .. "Q138-204 122-186L0-200"), colour, "M0-312V-282M56-296L46-274M-56-296L-46-274"),
+    top = lock(D.mirror("M0-336Q20-312 26-288Q46-310 70-318Q74-292 70-270Q96-282 122-280Q118-254 108-236"
+      .. "Q132-236 152-226Q138-204 122-186L0-200"), colour, "M0-312V-282M56-296L46-274M-56-296L-46-274"),
   })
 end
 
 function H.combed(colour) return style(colour, "combed", {}) end
-function H.bowl(colour) return style(colour, "bowl", { top = lock("M0-276Q-8-306-34-304Q-12-318 6-290Q18-312 38-306Q18-298 12-274Z", colour) }) end
+
+function H.bowl(colour)
+  local sprout = lock("M0-276Q-8-306-34-304Q-12-318 6-290Q18-312 38-306Q18-298 12-274Z", colour)
+  return style(colour, "bowl", { top = sprout })
+end
 
 function H.quiff(colour)
   return style(colour, "combed", {
@@ -187,8 +192,8 @@ end
 
 function H.shaggy(colour)
   return style(colour, "swept", {
-    back = lock(D.mirror "M0-200L122-176Q128-140 148-116L132-114Q134-92 148-76Q126-74 116-80Q116-62 122-50Q90-48 70-62L0-70",
-      colour),
+    back = lock(D.mirror("M0-200L122-176Q128-140 148-116L132-114Q134-92 148-76Q126-74 116-80"
+      .. "Q116-62 122-50Q90-48 70-62L0-70"), colour),
   })
 end
 

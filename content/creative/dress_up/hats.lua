@@ -50,7 +50,8 @@ end
 function H.beret(colour)
   return covering {
     D.cord("M-14-306q0-16 12-20", colour, 8),
-    shape("M-128-196C-190-220-150-306-20-310C90-312 160-260 130-196Q0-240-128-196Z", colour, D.shine "M-130-252Q-104-286-50-292"),
+    shape("M-128-196C-190-220-150-306-20-310C90-312 160-260 130-196Q0-240-128-196Z", colour,
+      D.shine "M-130-252Q-104-286-50-292"),
     D.cord("M-126-192Q0-236 126-192", darker(colour, 0.15), 13), D.bow(92, -216, 54, snow),
   }
 end
@@ -58,7 +59,8 @@ end
 function H.wizard(colour)
   return covering {
     shape(mirror "M0-250C110-250 184-222 190-190C180-170 140-184 116-194Q60-210 0-208", darker(colour, 0.12)),
-    shape("M-110-228C-76-280-50-366 20-378C60-384 96-360 112-330Q80-346 58-334C66-296 90-262 110-228Q0-252-110-228Z", colour,
+    shape("M-110-228C-76-280-50-366 20-378C60-384 96-360 112-330Q80-346 58-334C66-296 90-262 110-228Q0-252-110-228Z",
+      colour,
       { D.stars "yellow", stroke("M-120-232Q0-266 120-232", gold, 20) }),
     D.star(114, -320, 14, gold),
   }
@@ -95,13 +97,15 @@ function H.helmet(colour)
   return covering {
     shape(mirror "M0-236Q110-236 166-186Q160-170 128-182Q70-208 0-206", darker(colour, 0.1)),
     shape(mirror "M0-314C80-314 126-268 128-208Q70-228 0-228", colour, D.shine("M-100-246Q-88-282-54-294", 8)),
-    shape(D.box(-15, -326, 30, 60, 10), colour), shape(mirror "M0-298L34-288Q38-246 0-226", gold), icon("fire", 0, -266, 42),
+    shape(D.box(-15, -326, 30, 60, 10), colour), shape(mirror "M0-298L34-288Q38-246 0-226", gold),
+    icon("fire", 0, -266, 42),
   }
 end
 
 function H.viking()
   return covering {
-    both(shape("M104-222C170-222 196-280 166-336C160-292 134-274 92-270Z", "cream", D.crease "M132-280L152-236M152-298L178-276")),
+    both(shape("M104-222C170-222 196-280 166-336C160-292 134-274 92-270Z", "cream",
+      D.crease "M132-280L152-236M152-298L178-276")),
     shape(crown, D.silver, { rect(-13, -310, 26, 100, "wood"), D.shine("M-98-250Q-84-278-50-288", 8) }), brow "wood",
     each(7, function(i) return D.ball(i * 36 - 144, -224 + (i - 4) ^ 2 * 2.2, 5, gold) end),
   }
@@ -109,14 +113,16 @@ end
 
 function H.chef()
   return covering {
-    shape(D.bumps(0, -280, 130, 56, 5, -116, 116), snow, D.crease "M-60-240Q-76-270-66-296M0-250V-304M60-240Q76-270 66-296"),
+    shape(D.bumps(0, -280, 130, 56, 5, -116, 116), snow,
+      D.crease "M-60-240Q-76-270-66-296M0-250V-304M60-240Q76-270 66-296"),
     shape(mirror "M0-262Q76-262 122-244L130-186Q70-210 0-210", snow, stroke("M-134-202Q0-244 134-202", "red", 7)),
   }
 end
 
 function H.sailor(colour)
   return covering {
-    shape(mirror "M0-312C80-312 160-284 152-250L126-206L0-220", snow), brow(colour, stroke("M-134-196Q0-250 134-196", gold, 4)),
+    shape(mirror "M0-312C80-312 160-284 152-250L126-206L0-220", snow),
+    brow(colour, stroke("M-134-196Q0-250 134-196", gold, 4)),
     icon("anchor", 0, -274, 52),
   }
 end
@@ -124,8 +130,10 @@ end
 function H.crown(jewel)
   return covering {
     shape(mirror "M0-312C70-312 120-270 122-210L0-220", jewel),
-    shape(mirror "M0-336L36-270L74-320L96-256L142-290L126-200L0-220", gold, D.shine "M-122-262L-116-230M-72-296L-70-250"),
-    D.ball(0, -340, 11, gold), both { D.ball(74, -323, 10, gold), D.ball(143, -293, 9, gold), D.ball(72, -254, 9, "teal") },
+    shape(mirror "M0-336L36-270L74-320L96-256L142-290L126-200L0-220", gold,
+      D.shine "M-122-262L-116-230M-72-296L-70-250"),
+    D.ball(0, -340, 11, gold), both { D.ball(74, -323, 10, gold), D.ball(143, -293, 9, gold),
+      D.ball(72, -254, 9, "teal") },
     D.ball(0, -268, 14, jewel), brow(snow, D.seeds(coal)),
   }
 end
@@ -158,13 +166,15 @@ function H.wreath()
 end
 
 function H.bunny()
-  local ear = shape("M-14 0C-44-50-30-108 0-116C30-108 44-50 14 0Z", snow, path("M0-10C-24-50-16-88 0-96C16-88 24-50 0-10Z", "#ffb3d4"))
+  local ear = shape("M-14 0C-44-50-30-108 0-116C30-108 44-50 14 0Z", snow,
+    path("M0-10C-24-50-16-88 0-96C16-88 24-50 0-10Z", "#ffb3d4"))
   return { front = { both(place(46, -260, ear, { rotate = 14 })), headband "pink" } }
 end
 
 function H.cat(colour)
   return { front = {
-    both(shape("M34-266Q70-312 108-322Q126-274 108-220Z", colour, path("M60-264Q78-290 99-299Q108-272 101-240Z", "#ffb3d4"))),
+    both(shape("M34-266Q70-312 108-322Q126-274 108-220Z", colour, path("M60-264Q78-290 99-299Q108-272 101-240Z",
+      "#ffb3d4"))),
     headband(colour),
   } }
 end
@@ -179,7 +189,8 @@ end
 function H.headphones(colour)
   return { front = {
     D.cord("M-130-150C-136-236-80-280 0-280C80-280 136-236 130-150", colour, 15), D.shine "M-96-244Q-70-274-24-281",
-    both { shape(D.box(104, -168, 26, 84, 12), coal), shape(D.box(120, -160, 32, 68, 15), colour), D.star(137, -126, 9, snow) },
+    both { shape(D.box(104, -168, 26, 84, 12), coal), shape(D.box(120, -160, 32, 68, 15), colour),
+      D.star(137, -126, 9, snow) },
   } }
 end
 

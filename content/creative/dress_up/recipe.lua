@@ -16,9 +16,10 @@ end
 local backgrounds = each({ "room", "meadow", "castle", "stage", "beach", "snow", "farm", "moon", "sea", "jungle" },
   function(place)
     local name, thumb = "dress_up/backgrounds/" .. place, "dress_up/thumbs/" .. place
-    if outings[place] then backdrop { name = name, svg = outings[place] } end
+    if outings[place] then backdrop { name = name, svg = outings[place], scale = 1.2 } end
     local window = rect(560, 0, 810, 770, nil, { rx = 170 })
-    picture { name = thumb, view = { 560, 0, 810, 770 }, size = { 100, 95 }, svg = clipped(window, places[place] or outings[place]) }
+    picture { name = thumb, view = { 560, 0, 810, 770 }, size = { 100, 95 },
+      svg = clipped(window, places[place] or outings[place]) }
     return { picture = outings[place] and name or "backdrops/" .. place, thumb = thumb }
   end)
 
@@ -54,7 +55,8 @@ for who, wardrobe in pairs(wardrobes) do
   } }
 
   local dress, hair = wardrobe.dress[1], wardrobe.hair[1]
-  piece(who .. "/portrait", { hair.back, hair.top, body.figure(child), wardrobe.shoes[1].front, dress.front, body.head(child),
+  piece(who .. "/portrait", { hair.back, hair.top, body.figure(child), wardrobe.shoes[1].front, dress.front,
+    body.head(child),
     hair.front, instruments[who == "girl" and 1 or 2][3], body.hands(child) }, 1)
 end
 

@@ -10,7 +10,8 @@ local function pair(body) return { front = D.both(place(31, 276, body)) } end
 local function sole(colour) return shape("M-24-8H44Q46 2 34 2H-16Q-25 2-24-8Z", colour) end
 
 local function boot(height, colour, inside)
-  return shape({ "M-22", -height, "Q0", 6 - height, 21, -height, "L19-36C28-26 43-25 43-9Q43 0 30 0H-12Q-24 0-23-12L-20-34Z" },
+  return shape({ "M-22", -height, "Q0", 6 - height, 21, -height,
+    "L19-36C28-26 43-25 43-9Q43 0 30 0H-12Q-24 0-23-12L-20-34Z" },
     colour, inside)
 end
 
@@ -49,12 +50,14 @@ function S.wellies(colour, print)
 end
 
 function S.sandals(colour, flower)
-  return pair { shape(D.box(-22, -5, 63, 8, 4), "#e8b877"), D.cord("M-16-31Q0-26 17-33M2-28L-6-6M23-22L12-6", colour, 5),
+  return pair { shape(D.box(-22, -5, 63, 8, 4), "#e8b877"), D.cord("M-16-31Q0-26 17-33M2-28L-6-6M23-22L12-6", colour,
+    5),
     flower and D.flower(18, -17, 11, flower) }
 end
 
 function S.snowBoots(colour)
-  return pair { boot(60, colour, D.crease "M0-50Q4-24 18-28"), sole(darker(colour, 0.3)), D.fluff(0, -58, 22, 8, snow, 10),
+  return pair { boot(60, colour, D.crease "M0-50Q4-24 18-28"), sole(darker(colour, 0.3)), D.fluff(0, -58, 22, 8, snow,
+    10),
     D.ball(14, -38, 6, snow) }
 end
 
@@ -68,7 +71,8 @@ end
 
 function S.skates(colour)
   return pair { boot(58, snow, { D.band(-60, 12, colour), ellipse(38, -12, 15, 16, colour) }),
-    stroke("M-2-42h14M0-34h14M4-27l13-2", colour, 3), sole(colour), D.ball(-11, 5, 9, "yellow"), D.ball(30, 5, 9, "yellow") }
+    stroke("M-2-42h14M0-34h14M4-27l13-2", colour, 3), sole(colour), D.ball(-11, 5, 9, "yellow"),
+    D.ball(30, 5, 9, "yellow") }
 end
 
 function S.slippers(colour)
@@ -80,7 +84,8 @@ function S.slippers(colour)
 end
 
 function S.paws(colour)
-  return pair { shape("M-21-40Q0-34 20-40C30-30 48-28 48-8Q48 2 30 2H-12Q-26 2-24-12Z", colour, D.dots(darker(colour, 0.12))),
+  return pair { shape("M-21-40Q0-34 20-40C30-30 48-28 48-8Q48 2 30 2H-12Q-26 2-24-12Z", colour,
+    D.dots(darker(colour, 0.12))),
     each(3, function(i) return shape({ "M", i * 17 - 17, "-6q7-12 14 0l-5 12Z" }, "cream") end) }
 end
 

@@ -15,8 +15,8 @@ using kit::Hue;
 constexpr BarStyle kBar{.next = false, .shortcuts = false, .coins = false};
 constexpr Vec2 kDollAt{-0.55f, -0.1f};
 
-constexpr Vec2 kPanelSize{4.6f, 5.7f};
-constexpr Vec2 kListSize{4.1f, 5.1f};
+constexpr Vec2 kPanelSize{4.7f, 5.7f};
+constexpr Vec2 kListSize{4.1f, 5.0f};
 constexpr int kColumns = 3;
 constexpr float kThumbPitch = 1.35f;
 
@@ -48,7 +48,7 @@ Card addCard(Object& panel, const char* name, const char* portrait, Hue hue, Vec
     kit::picture(front, "ui/glow", {}, uniform(3));
     kit::shadow(front, {0, -1.76f}, 1.7f);
     Object& feet = kit::sway(front.addChild("Feet", {0, -1.78f}), 1.5f);
-    kit::picture(feet, portrait, {0, 1.72f}).object().scale = uniform(0.63f);
+    kit::picture(feet, portrait, {-0.06f, 1.72f}).object().scale = uniform(0.63f);
     Object& tick = kit::picture(front, kit::roundSprite(Hue::Green), {1.15f, 1.8f}).object();
     kit::picture(tick, "icons/tick", {0, 0.05f}, uniform(0.62f));
     return {button.object(), tick};
@@ -58,9 +58,9 @@ Card addCard(Object& panel, const char* name, const char* portrait, Hue hue, Vec
 SelectCharScript& addChooser(Object& root, const kit::PopupFrame& frame) {
     constexpr float kCardY = -0.15f;
     auto& chooser = root.add<SelectCharScript>();
-    const Card girl = addCard(frame.panel, "Girl", "dress_up/girl/portrait", Hue::Pink, {-2.65f, kCardY},
+    const Card girl = addCard(frame.panel, "Girl", "dress_up/girl/portrait", Hue::Yellow, {-2.65f, kCardY},
                               chooser.action(&SelectCharScript::changeChar, SelectCharScript::kGirl));
-    const Card boy = addCard(frame.panel, "Boy", "dress_up/boy/portrait", Hue::Blue, {0.65f, kCardY},
+    const Card boy = addCard(frame.panel, "Boy", "dress_up/boy/portrait", Hue::Green, {0.65f, kCardY},
                              chooser.action(&SelectCharScript::changeChar, SelectCharScript::kBoy));
     chooser.GirlRectTransform = girl.button;
     chooser.girlTick = girl.tick;
@@ -74,9 +74,8 @@ SelectCharScript& addChooser(Object& root, const kit::PopupFrame& frame) {
 
     chooser.InitVocal = clip("dress_up/choose");
     chooser.AnimCtrl = root.add<Animator>();
-    chooser.AnimCtrl->addState("OpenAnim", [&panel = frame.panel](const Tween& timeline) {
-        timeline.append(kit::popIn(panel));
-    });
+    chooser.AnimCtrl->addState("OpenAnim",
+                               [&panel = frame.panel](const Tween& timeline) { timeline.append(kit::popIn(panel)); });
     return chooser;
 }
 
@@ -103,7 +102,7 @@ void buildChooserScene(Object& root) {
 
 void addTabs(DressUpScreen& screen, const Wardrobe& wardrobe, Hue hue) {
     // The item that stands for each category.
-    constexpr std::array kEmblems{1, 0, 0, 0, 0, 0, 1};
+    constexpr std::array kEmblems{1, 0, 0, 5, 0, 0, 1};
     screen.sprtMainThumbDefault = kit::roundSprite(Hue::Cream);
     screen.sprtMainThumbSel = kit::roundSprite(hue);
     Object& tabs = screen.object().addChild("Tabs");
@@ -112,7 +111,8 @@ void addTabs(DressUpScreen& screen, const Wardrobe& wardrobe, Hue hue) {
         const Vec2 at{no % 2 == 0 ? -6 : -4.82f, 1.82f - 0.68f * static_cast<float>(no)};
         Button& tab = kit::pictureButton(tabs, fmt::format("{} tab", kCategoryNames[no]), screen.sprtMainThumbDefault,
                                          at, {1.28f, 1.33f}, screen.action(&DressUpScreen::changeSubPnl, no));
-        addCentred(tab, wardrobe[no][kEmblems[no]].thumb, no == DressUpScreen::kBackground ? uniform(0.76f) : Vec2{0.92f, 0.84f});
+        addCentred(tab, wardrobe[no][kEmblems[no]].thumb,
+                   no == DressUpScreen::kBackground ? uniform(0.76f) : Vec2{0.92f, 0.84f});
         screen.listMainThumb.emplace_back(tab);
     }
 
@@ -125,7 +125,7 @@ void addTabs(DressUpScreen& screen, const Wardrobe& wardrobe, Hue hue) {
 
 void addList(DressUpScreen& screen, int kind, const List<Item>& items) {
     const DressUpScreen::Category category = screen.category(kind);
-    ScrollView& view = kit::scrollView(*screen.SubPnl, fmt::format("{} list", kCategoryNames[kind]), {0, 0.08f},
+    ScrollView& view = kit::scrollView(*screen.SubPnl, fmt::format("{} list", kCategoryNames[kind]), {0, 0.14f},
                                        kListSize, Axis::Vertical);
     const int rows = (items.count() + kColumns - 1) / kColumns;
     view.setContentLength(kThumbPitch * static_cast<float>(rows) + 0.2f);
@@ -134,10 +134,13 @@ void addList(DressUpScreen& screen, int kind, const List<Item>& items) {
 
     for (int no = 0; no < items.count(); ++no) {
         const Vec2 at = kit::gridCell(no, kColumns, uniform(kThumbPitch), {0, (kListSize.y - kThumbPitch) / 2 - 0.1f});
-        Button& thumb = kit::pictureButton(view.content(), fmt::format("{} {}", kCategoryNames[kind], no),
-                                           screen.sprtSubThumbDefault, at, uniform(1.32f), screen.action(category.change, no));
+        Button& thumb =
+            kit::pictureButton(view.content(), fmt::format("{} {}", kCategoryNames[kind], no),
+                               screen.sprtSubThumbDefault, at, uniform(1.32f), screen.action(category.change, no));
         addCentred(thumb, items[no].thumb, {1.02f, 0.97f});
-        Object& lock = kit::picture(kit::face(thumb).object(), kit::roundSprite(Hue::Purple), {0.4f, -0.38f}, uniform(0.54f)).object();
+        Object& lock =
+            kit::picture(kit::face(thumb).object(), kit::roundSprite(Hue::Purple), {0.4f, -0.38f}, uniform(0.54f))
+                .object();
         kit::picture(lock, "icons/lock", {0, 0.03f}, uniform(0.34f));
 
         category.thumbs.emplace_back(thumb);
@@ -150,14 +153,14 @@ void addList(DressUpScreen& screen, int kind, const List<Item>& items) {
 void addPanel(DressUpScreen& screen, const Wardrobe& wardrobe) {
     screen.sprtSubThumbDefault = kit::slabSprite(Hue::White);
     screen.sprtSubThumbSel = kit::slabSprite(Hue::Yellow);
-    screen.posSubPnl = {4.48f, -0.2f};
+    screen.posSubPnl = {4.45f, -0.2f};
     screen.posSubPnlHide = {10, -0.2f};
     Object& panel = kit::panel(screen.object(), screen.posSubPnlHide, kPanelSize).object();
     panel.anchor = {1, 0};
     screen.SubPnl = panel;
     for (int kind = 0; kind < DressUpScreen::kCategoryCount; ++kind) addList(screen, kind, wardrobe[kind]);
     kit::roundButton(panel, "Close panel",
-                     {.at = {-2.4f, 2.8f}, .size = {0.88f, 0.91f}, .hue = Hue::Red, .icon = "icons/close"},
+                     {.at = {-2.3f, 2.72f}, .size = {0.88f, 0.91f}, .hue = Hue::Red, .icon = "icons/close"},
                      screen.action(&DressUpScreen::closeSubPnl));
 }
 
@@ -188,7 +191,8 @@ void buildGirl(Object& root) {
 }
 
 void buildBoy(Object& root) {
-    buildScreen(root.add<DressUpScript>(), {.who = "boy", .other = "girl", .hue = Hue::Green, .outfit = {1, 0, 0, 0, 0, 0, 2}});
+    buildScreen(root.add<DressUpScript>(),
+                {.who = "boy", .other = "girl", .hue = Hue::Green, .outfit = {1, 0, 0, 0, 0, 0, 2}});
 }
 
 }  // namespace
