@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <malloc.h>
+
 #include "desktop/images.h"
 #include "engine/time.h"
 
@@ -19,6 +21,8 @@ App::App(Options options)
                  .ads = options.ads,
                  .mountPack = [this](const fs::path& file) { packs_.mount(file); }}),
       windowOptions_(options.window) {
+    // Pictures and sounds come and go with each scene. Mapped one by one, they go back to the system when they do.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     packs_.mount(options.packsDir / "base.zip");
 
     Host& host = options.host;

@@ -1,7 +1,5 @@
 #include "desktop/images.h"
 
-#include <span>
-
 #include <SDL_image.h>
 
 namespace chimewood::desktop {
@@ -41,7 +39,7 @@ Surface decodeImage(std::string_view file) {
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (!decoded) return nullptr;
     Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));
-    if (converted && decoded->format->BytesPerPixel != 3) premultiply(*converted);
+    for (int y = 0; converted && y < converted->h; ++y) premultiply(rowOf(*converted, y));
     return converted;
 }
 
@@ -51,8 +49,12 @@ std::optional<Vec2> measureImage(std::string_view file) {
     return size;
 }
 
-void premultiply(SDL_Surface& surface) {
-    for (Uint32& pixel : std::span(static_cast<Uint32*>(surface.pixels), surface.pitch / 4 * surface.h)) {
+std::span<Uint32> rowOf(SDL_Surface& surface, int y) {
+    return {static_cast<Uint32*>(surface.pixels) + y * surface.pitch / 4, static_cast<std::size_t>(surface.w)};
+}
+
+void premultiply(std::span<Uint32> pixels) {
+    for (Uint32& pixel : pixels) {
         const Uint32 alpha = pixel >> 24;
         if (alpha == 255) continue;
         const auto scaled = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,9 @@ Surface decodeImage(std::string_view file);
 /// The size of an image from outside. It is refused, before any decoding, if it claims to be absurdly large.
 std::optional<Vec2> measureImage(std::string_view file);
 
-void premultiply(SDL_Surface& surface);
+std::span<Uint32> rowOf(SDL_Surface& surface, int y);
+
+void premultiply(std::span<Uint32> pixels);
 
 /// Empty when it fails.
 std::string encodePng(SDL_Surface& surface);

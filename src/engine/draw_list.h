@@ -23,6 +23,9 @@ struct SheetItems {
 };
 
 struct DrawItem {
+    /// Pixels for each of the shape's units, along the axis that is stretched more.
+    float magnification() const { return std::max(length(toScreen.xAxis), length(toScreen.yAxis)); }
+
     std::variant<Quad, const Text*, const Line*, SheetItems> shape;
     /// From the shape's space to pixels.
     Transform toScreen;

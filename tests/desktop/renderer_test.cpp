@@ -1,4 +1,5 @@
 #include "desktop/images.h"
+#include "desktop/render/picture_decoder.h"
 #include "kit/kit.h"
 #include "support/player.h"
 
@@ -83,6 +84,23 @@ TEST_F(RendererTest, ACaptureLeavesOutTheOverlay) {
     fill(scenes::overlay(), kRed, {2, 2});
     EXPECT_EQ(seenAt({}), kRed);
     EXPECT_EQ(pixelAt(*desktop::decodeImage(screen::capture()), {}), kBlue);
+}
+
+TEST(PictureDecoder, ShrinksByAveragingAndRefusesADamagedFile) {
+    const desktop::Surface halves = desktop::blankSurface(70, 45);
+    const SDL_Rect left{0, 0, 35, 45};
+    SDL_FillRect(halves.get(), nullptr, 0xff0000ff);
+    SDL_FillRect(halves.get(), &left, 0xffff0000);
+    const std::string png = desktop::encodePng(*halves);
+
+    const desktop::Surface shrunk = desktop::decodePicture(png, {3, 32});
+    ASSERT_EQ(shrunk->h, 32);
+    for (int y = 0; y < shrunk->h; ++y) {
+        const auto row = desktop::rowOf(*shrunk, y);
+        EXPECT_THAT(std::vector(row.begin(), row.end()), testing::ElementsAre(0xffff0000, 0xff800080, 0xff0000ff));
+    }
+    EXPECT_EQ(desktop::decodePicture(png, {500, 500})->w, 70);
+    EXPECT_FALSE(desktop::decodePicture(png.substr(0, png.size() / 2), {500, 500}));
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ void Driver::open(const std::string& scene, const std::vector<int>& arguments) {
     if (!scenes::exists(scene)) throw std::runtime_error("unknown scene " + scene);
     if (scene == LoadingNextScene::kSceneName) throw std::runtime_error(scene + " only opens on the way to a level");
 
+    // No child gets anywhere before the ads' first tick, until which an interstitial starts no wait.
+    waitUntil([] { return time::now() > 1.1; }, 2);
+
     // Whatever is open now must not outlast its scene.
     if (LoadingNextScene::instance) LoadingNextScene::instance->close();
     if (DataManager::instance->isMoreAppOpen && KestroMoreApp::instance) KestroMoreApp::instance->CloseMoreApp();

@@ -4,35 +4,74 @@
 #include <thread>
 
 #include "desktop/images.h"
+#include "desktop/render/picture_decoder.h"
 #include "engine/log.h"
 
 namespace chimewood::desktop {
 namespace {
 
-/// What is on the screen is always kept, even beyond this.
-constexpr std::size_t kBudget = 40 << 20;
-/// In square units. Decoding anything larger in spare time would cost a frame.
-constexpr float kLargestToExpect = 12;
+/// In square units: four canvases. What is on the screen is always kept, even beyond this.
+constexpr float kBudget = 420;
+/// In square units. Anything larger is worth shrinking, and would cost a frame to decode in spare time.
+constexpr float kLargestSmallPicture = 12;
+constexpr float kFullResolution = 1e6f;
 constexpr std::size_t kMostDecoders = 4;
+
+float area(const Picture& picture) {
+    return picture.size.x * picture.size.y;
+}
+
+std::size_t bytesOf(float squareUnits, float pixelsPerUnit) {
+    return static_cast<std::size_t>(squareUnits * pixelsPerUnit * pixelsPerUnit * 4);
+}
+
+float resolutionFor(const DrawItem& item, const Quad& quad, float pixelsPerUnit) {
+    const Picture& picture = **quad.sprite;
+    const float shown = item.magnification() * quad.box.size().x / picture.size.x;
+    return area(picture) > kLargestSmallPicture && shown < pixelsPerUnit * 1.05f ? pixelsPerUnit : kFullResolution;
+}
 
 }  // namespace
 
-void PictureCache::prepare(const std::vector<DrawItem>& items) {
+void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit) {
     ++frame_;
+    budget_ = bytesOf(kBudget, pixelsPerUnit);
     std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     Pictures missing;
-    markDrawn(items, missing);
-    if (!missing.empty()) load(missing);
+    markDrawn(items, pixelsPerUnit, missing);
+    if (missing.empty()) return;
+
+    float wanted = 0;
+    for (const auto& picture : missing) wanted += area(*picture);
+    makeRoom(bytesOf(wanted * 2, pixelsPerUnit));
+    // The largest first, so that it is decoded beside all the others.
+    std::ranges::sort(missing, std::greater(), [](const auto& picture) { return area(*picture); });
+    load(missing);
 }
 
-void PictureCache::markDrawn(const std::vector<DrawItem>& items, Pictures& missing) {
+void PictureCache::markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing) {
     for (const DrawItem& item : items) {
-        if (const auto* sheet = std::get_if<SheetItems>(&item.shape)) markDrawn(sheet->items, missing);
+        if (const auto* sheet = std::get_if<SheetItems>(&item.shape)) markDrawn(sheet->items, pixelsPerUnit, missing);
         const auto* quad = std::get_if<Quad>(&item.shape);
         if (!quad || !quad->sprite) continue;
-        const auto [entry, isNew] = entries_.try_emplace(quad->sprite->shared());
-        entry->second.lastDrawn = frame_;
-        if (isNew) missing.push_back(quad->sprite->shared());
+        const auto& picture = quad->sprite->shared();
+        Entry& entry = entries_[picture];
+        entry.lastDrawn = frame_;
+        const float resolution = resolutionFor(item, *quad, pixelsPerUnit);
+        if (resolution <= entry.resolution) continue;
+        // A second try takes all there is, so that a window being dragged larger does not decode in every frame.
+        entry.resolution = entry.resolution > 0 ? kFullResolution : resolution;
+        entry.image.reset();
+        if (std::ranges::find(missing, picture) == missing.end()) missing.push_back(picture);
+    }
+}
+
+void PictureCache::makeRoom(std::size_t wanted) {
+    while (bytes() + wanted > budget_) {
+        const auto stalest =
+            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+        if (stalest->second.lastDrawn == frame_) break;
+        entries_.erase(stalest);
     }
 }
 
@@ -42,8 +81,9 @@ void PictureCache::load(const Pictures& pictures) {
     const auto work = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++) {
             const Picture& picture = *pictures[i];
-            decoded[i] =
-                decodeImage(picture.file.empty() ? source_.readPicture(picture.name).value_or("") : picture.file);
+            const Vec2 limit = picture.size * entries_.at(pictures[i]).resolution;
+            decoded[i] = picture.file.empty() ? decodePicture(source_.readPicture(picture.name).value_or(""), limit)
+                                              : decodeImage(picture.file);
         }
     };
     {
@@ -52,9 +92,8 @@ void PictureCache::load(const Pictures& pictures) {
         work();
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        Entry& entry = entries_[pictures[i]];
         if (const Surface pixels = std::move(decoded[i])) {
-            entry.image.emplace(renderer_, *pixels);
+            entries_.at(pictures[i]).image.emplace(renderer_, *pixels);
         } else {
             log::error("The picture {} is damaged", pictures[i]->name);
         }
@@ -63,7 +102,9 @@ void PictureCache::load(const Pictures& pictures) {
 
 GpuImage* PictureCache::find(const Sprite& sprite) {
     const auto found = entries_.find(sprite.shared());
-    return found != entries_.end() && found->second.image ? &*found->second.image : nullptr;
+    if (found == entries_.end()) return nullptr;
+    std::optional<GpuImage>& image = found->second.image;
+    return image ? &*image : nullptr;
 }
 
 std::size_t PictureCache::bytes() const {
@@ -72,19 +113,15 @@ std::size_t PictureCache::bytes() const {
     return total;
 }
 
-void PictureCache::tidy() {
-    while (bytes() > kBudget) {
-        const auto stalest =
-            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-        if (stalest->second.lastDrawn == frame_) break;
-        entries_.erase(stalest);
-    }
+void PictureCache::decodeAhead() {
     while (!expected_.empty()) {
         const auto picture = expected_.front().lock();
         expected_.pop_front();
-        if (!picture || entries_.contains(picture) || picture->size.x * picture->size.y > kLargestToExpect) continue;
-        if (bytes() < kBudget) load({picture});
-        break;
+        if (!picture || entries_.contains(picture) || area(*picture) > kLargestSmallPicture || bytes() > budget_)
+            continue;
+        entries_.emplace(picture, Entry{.resolution = kFullResolution, .lastDrawn = frame_});
+        load({picture});
+        return;
     }
 }
 

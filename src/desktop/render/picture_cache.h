@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "desktop/render/gpu_image.h"
 #include "engine/asset_source.h"
@@ -10,7 +11,8 @@
 
 namespace chimewood::desktop {
 
-/// The textures of the pictures in use, within a budget of memory.
+/// The textures of the pictures in use, within a budget of memory. A large picture is kept at the screen's own
+/// resolution, unless it is drawn enlarged.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer& renderer, const AssetSource& source) : renderer_(renderer), source_(source) {}
@@ -19,12 +21,12 @@ public:
     void expect(const Sprite& sprite) { expected_.push_back(sprite.shared()); }
 
     /// Decodes, on several threads, whatever the items need and the cache lacks.
-    void prepare(const std::vector<DrawItem>& items);
+    void prepare(std::span<const DrawItem> items, float pixelsPerUnit);
     /// Null if the picture is damaged or was not prepared.
     GpuImage* find(const Sprite& sprite);
 
-    /// After a frame: frees what is no longer used, and decodes a little of what is expected.
-    void tidy();
+    /// After a frame: decodes a little of what is expected.
+    void decodeAhead();
 
 private:
     using Key = std::weak_ptr<const Picture>;
@@ -32,10 +34,13 @@ private:
 
     struct Entry {
         std::optional<GpuImage> image;
+        /// The most pixels a unit that the image was allowed.
+        float resolution = 0;
         long lastDrawn = 0;
     };
 
-    void markDrawn(const std::vector<DrawItem>& items, Pictures& missing);
+    void markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing);
+    void makeRoom(std::size_t wanted);
     void load(const Pictures& pictures);
     std::size_t bytes() const;
 
@@ -44,6 +49,7 @@ private:
     std::map<Key, Entry, std::owner_less<>> entries_;
     std::deque<Key> expected_;
     long frame_ = 0;
+    std::size_t budget_ = 0;
 };
 
 }  // namespace chimewood::desktop

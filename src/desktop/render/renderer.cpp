@@ -34,6 +34,20 @@ Rect wholePixels(const Rect& box) {
     return {{std::round(box.min.x), std::round(box.min.y)}, {std::round(box.max.x), std::round(box.max.y)}};
 }
 
+bool isOpaque(const DrawItem& item, const Quad& quad) {
+    return (!quad.sprite || (*quad.sprite)->opaque) && item.color.a >= 1 && item.blend == Blend::Normal;
+}
+
+bool isUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
+}
+
+bool hides(const DrawItem& item, const Rect& area) {
+    const auto* quad = std::get_if<Quad>(&item.shape);
+    if (!quad || !isOpaque(item, *quad) || !isUpright(item.toScreen)) return false;
+    return wholePixels(item.toScreen.bounds(quad->box).intersection(item.crop)).intersection(area) == area;
+}
+
 /// The part of `limit` that a sheet's items can leave paint on.
 Rect paintedArea(std::span<const DrawItem> items, const Rect& limit) {
     Rect area{limit.max, limit.min};
@@ -85,7 +99,7 @@ Renderer::Renderer(SDL_Window& window, const AssetSource& source)
 void Renderer::show(const DrawList& list) {
     draw(list);
     SDL_RenderPresent(renderer_.get());
-    pictures_.tidy();
+    pictures_.decodeAhead();
     texts_.tidy();
 }
 
@@ -106,9 +120,16 @@ void Renderer::draw(const DrawList& list) {
     }
     std::erase_if(keptSheets_, [](const KeptSheet& sheet) { return !sheet.owner; });
     pixelsPerUnit_ = list.pixelsPerUnit;
-    pictures_.prepare(list.items);
-    clearTarget(renderer_.get(), kBarColor);
-    drawItems(list.items);
+
+    // Nothing beneath the last item that hides the whole screen needs drawing, or keeping in memory.
+    const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), [this](const DrawItem& item) {
+        return hides(item, {{}, pixels_});
+    });
+    const bool isCovered = cover != list.items.rend();
+    const std::span items(isCovered ? std::prev(cover.base()) : list.items.begin(), list.items.end());
+    pictures_.prepare(items, pixelsPerUnit_);
+    if (!isCovered) clearTarget(renderer_.get(), kBarColor);
+    drawItems(items);
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items) {
@@ -118,10 +139,11 @@ void Renderer::drawItems(std::span<const DrawItem> items) {
 }
 
 void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
+    const SDL_BlendMode blend = isOpaque(item, quad) ? SDL_BLENDMODE_NONE : blendMode(item.blend);
     mesh_.begin(item.color);
     if (!quad.sprite) {
         mesh_.addQuad(quad.box, item.toScreen);
-        submit(nullptr, blendMode(item.blend), item.crop);
+        submit(nullptr, blend, item.crop);
         return;
     }
     GpuImage* const image = pictures_.find(*quad.sprite);
@@ -139,16 +161,12 @@ void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
     } else {
         mesh_.addQuad(quad.box, item.toScreen);
     }
-    const float shownWidth =
-        picture.size.x * stretch * std::max(length(item.toScreen.xAxis), length(item.toScreen.yAxis));
-    const bool covers = picture.opaque && item.color.a >= 1 && item.blend == Blend::Normal;
-    submit(&image->forReduction(image->size().x / shownWidth), covers ? SDL_BLENDMODE_NONE : blendMode(item.blend),
-           item.crop);
+    submit(&image->forReduction(image->size().x / (picture.size.x * stretch * item.magnification())), blend, item.crop);
 }
 
 void Renderer::drawShape(const DrawItem& item, const Text* text) {
     // An enlarged text is set anew at each half step, so that it stays sharp without being set in every frame.
-    const float scale = std::max(length(item.toScreen.xAxis), length(item.toScreen.yAxis));
+    const float scale = item.magnification();
     const float density = pixelsPerUnit_ * std::clamp(std::round(scale / pixelsPerUnit_ * 2) / 2, 1.0f, 4.0f);
     GpuImage& image = texts_.get(*text, density);
 

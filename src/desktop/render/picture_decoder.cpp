@@ -1,0 +1,148 @@
+#include "desktop/render/picture_decoder.h"
+
+#include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include <png.h>
+
+#include "desktop/images.h"
+
+namespace chimewood::desktop {
+namespace {
+
+/// A pixel with each channel in 16 bits, so that one multiplication weighs all four.
+using Wide = std::uint64_t;
+constexpr Wide kChannels = 0x00ff00ff00ff00ff;
+constexpr Wide kHalf = 0x0080008000800080;
+constexpr int kWhole = 256;
+
+Wide widen(Uint32 pixel) {
+    return (pixel | Wide{pixel} << 24) & kChannels;
+}
+Wide average(Wide weightedSum) {
+    return (weightedSum + kHalf) >> 8 & kChannels;
+}
+Uint32 narrow(Wide pixel) {
+    return static_cast<Uint32>(pixel | pixel >> 24);
+}
+
+/// How one source pixel is shared between the smaller picture's pixel `first` and the next. The weights that each of
+/// those gets add up to `kWhole`.
+struct Share {
+    int first;
+    Wide weight;
+    Wide rest;
+};
+
+std::vector<Share> shares(int from, int to) {
+    std::vector<Share> all(from);
+    const auto edge = [=](int index) { return static_cast<int>(std::int64_t{index} * to * kWhole / from); };
+    for (int i = 0; i < from; ++i) {
+        const int first = edge(i) / kWhole;
+        const int split = std::min(edge(i + 1), (first + 1) * kWhole);
+        all[i] = {first, static_cast<Wide>(split - edge(i)), static_cast<Wide>(edge(i + 1) - split)};
+    }
+    return all;
+}
+
+/// Averages the rows that it is given, in order, into a smaller surface.
+class Shrinker {
+public:
+    Shrinker(int width, int height, SDL_Surface& target)
+        : target_(target),
+          columns_(shares(width, target.w)),
+          rows_(shares(height, target.h)),
+          sums_(width),
+          across_(target.w + 1) {}
+
+    void add(int y, std::span<const Uint32> row) {
+        const Share share = rows_[y];
+        for (std::size_t x = 0; x < row.size(); ++x) sums_[x] += widen(row[x]) * share.weight;
+        if (y + 1 < std::ssize(rows_) && rows_[y + 1].first == share.first) return;
+
+        std::ranges::fill(across_, 0);
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            const Wide pixel = average(std::exchange(sums_[x], widen(row[x]) * share.rest));
+            across_[columns_[x].first] += pixel * columns_[x].weight;
+            across_[columns_[x].first + 1] += pixel * columns_[x].rest;
+        }
+        const std::span<Uint32> out = rowOf(target_, share.first);
+        for (std::size_t x = 0; x < out.size(); ++x) out[x] = narrow(average(across_[x]));
+    }
+
+private:
+    SDL_Surface& target_;
+    std::vector<Share> columns_;
+    std::vector<Share> rows_;
+    std::vector<Wide> sums_;
+    std::vector<Wide> across_;
+};
+
+/// libpng reports errors by a long jump, so each call into it is made from a frame that owns nothing.
+class PngReader {
+public:
+    explicit PngReader(std::string_view file) : unread_(file) {}
+    PngReader(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+
+    bool open() {
+        if (!info_) return false;
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_set_read_fn(png_, &unread_, [](png_structp png, png_bytep to, std::size_t count) {
+            auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
+            if (count > unread.size()) png_error(png, "cut short");
+            std::memcpy(to, unread.data(), count);
+            unread.remove_prefix(count);
+        });
+        png_read_info(png_, info_);
+        png_set_expand(png_);
+        png_set_bgr(png_);
+        png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        return png_get_rowbytes(png_, info_) == width() * sizeof(Uint32) &&
+               png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
+    }
+
+    int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
+    int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
+
+    bool read(std::span<Uint32> row) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        return true;
+    }
+
+private:
+    std::string_view unread_;
+    png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info_ = png_create_info_struct(png_);
+};
+
+}  // namespace
+
+Surface decodePicture(std::string_view png, Vec2 limit) {
+    PngReader reader(png);
+    if (!reader.open()) return nullptr;
+    const int width = reader.width();
+    const int height = reader.height();
+    const auto fit = [](int length, float most) {
+        return static_cast<int>(std::clamp(std::round(most), 1.0f, static_cast<float>(length)));
+    };
+    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, fit(width, limit.x), fit(height, limit.y), 32, kPixelFormat));
+    if (!picture) return nullptr;
+
+    std::optional<Shrinker> shrinker;
+    if (picture->w < width || picture->h < height) shrinker.emplace(width, height, *picture);
+    std::vector<Uint32> fullRow(width);
+    for (int y = 0; y < height; ++y) {
+        const std::span<Uint32> row = shrinker ? fullRow : rowOf(*picture, y);
+        if (!reader.read(row)) return nullptr;
+        premultiply(row);
+        if (shrinker) shrinker->add(y, row);
+    }
+    return picture;
+}
+
+}  // namespace chimewood::desktop
