@@ -10,7 +10,8 @@ function common.pitch(degree, octave) return common.letter(degree) .. octave + (
 
 -- The fill of an upright tube that is lit from the left.
 function common.tube(colour)
-  return horizontal(darker(colour, 0.12), { lighter(colour, 0.35), at = 0.28 }, { colour, at = 0.6 }, darker(colour, 0.24))
+  return horizontal(darker(colour, 0.12), { lighter(colour, 0.35), at = 0.28 }, { colour, at = 0.6 },
+    darker(colour, 0.24))
 end
 
 -- The white edge of everything that can be played.
@@ -29,7 +30,8 @@ function common.face(x, y, width, singing)
           or { ellipse(side * 24, -8, 8, 11, "ink"), circle(side * 24 + 2.5, -12, 3.2, "white") },
       }
     end),
-    singing and { ellipse(0, 18, 13, 15, "ink"), ellipse(0, 25, 8, 6, "red") } or stroke("M-14 12Q0 28 14 12", "ink", 5),
+    singing and { ellipse(0, 18, 13, 15, "ink"), ellipse(0, 25, 8, 6, "red") } or stroke("M-14 12Q0 28 14 12", "ink",
+      5),
   }, { scale = width / 100 })
 end
 

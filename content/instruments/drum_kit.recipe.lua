@@ -9,13 +9,16 @@ local chrome, brass, flatness = "#dfe5f5", "#ffc93c", 0.42
 
 local function drum(at, radius, depth, colour, rotate, sound)
   local top, bottom = -depth / 2, depth / 2
-  return P.key { at = at, size = { 2 * radius, depth + 2 * radius * flatness }, rotate = rotate, sound = note { sound, kit = 0 },
+  return P.key { at = at, size = { 2 * radius, depth + 2 * radius * flatness }, rotate = rotate,
+    sound = note { sound, kit = 0 },
     draw = function(hit)
       return {
-        path(P.wall(top, radius - 5, bottom, radius - 5, flatness), common.tube(colour)), P.band(bottom - 2, radius - 6, flatness, chrome, 11),
+        path(P.wall(top, radius - 5, bottom, radius - 5, flatness), common.tube(colour)),
+        P.band(bottom - 2, radius - 6, flatness, chrome, 11),
         each({ -0.82, -0.32, 0.32, 0.82 }, function(across)
           local x, drop = across * radius, radius * flatness * math.sqrt(1 - across ^ 2)
-          return { stroke({ "M", x, top + drop, "v", depth - 6 }, chrome, 4), rect(x - 7, drop - 13, 14, 30, "white", { rx = 7 }) }
+          return { stroke({ "M", x, top + drop, "v", depth - 6 }, chrome, 4),
+            rect(x - 7, drop - 13, 14, 30, "white", { rx = 7 }) }
         end),
         path(starPath(0, radius * flatness + 2, 17), "white", pen("white", 3)),
         P.skin(top, radius, radius * flatness, chrome, hit),
@@ -54,20 +57,22 @@ local function loudspeaker(x, y)
   return place(x, y, {
     rect(-80, -270, 160, 270, "ink", pen(lighter("ink", 0.2), 6, { rx = 18 })),
     each({ { -200, 38 }, { -84, 60 } }, function(cone)
-      return { circle(0, cone[1], cone[2], radial("#1c1430", "#5b4a86"), pen("teal", 6)), circle(0, cone[1], cone[2] / 3, "grey") }
+      return { circle(0, cone[1], cone[2], radial("#1c1430", "#5b4a86"), pen("teal", 6)),
+        circle(0, cone[1], cone[2] / 3, "grey") }
     end),
   })
 end
 
 local bricks = define("pattern", { width = 130, height = 104, patternUnits = "userSpaceOnUse" }, {
-  rect(3, 3, 124, 46, "#4a7fd6", { rx = 7 }), rect(-62, 55, 124, 46, "#4474cc", { rx = 7 }), rect(68, 55, 124, 46, "#4474cc", { rx = 7 }),
+  rect(3, 3, 124, 46, "#4a7fd6", { rx = 7 }), rect(-62, 55, 124, 46, "#4474cc", { rx = 7 }),
+  rect(68, 55, 124, 46, "#4474cc", { rx = 7 }),
 })
 
-instrument { name = "drum1", ambience = "sparkles",
+instrument { name = "drum1", ambience = "sparkles", backdropScale = 1,
   backdrop = {
     S.band(S.top, 600, "#355cb0"), S.band(S.top, 600, bricks), S.floor(580, "#c98a5b", "ink"),
     S.spotlight(380, -130, 520, 680, 520, "#ffd9f2"), S.spotlight(986, -130, 846, 680, 520, "#d9fff2"),
-    S.rug(683, 690, 1240, "purple"), loudspeaker(-50, 640), loudspeaker(1300, 640), loudspeaker(1470, 640),
+    S.rug(683, 730, 1300, "purple"), loudspeaker(-90, 640), loudspeaker(1276, 640), loudspeaker(1456, 640),
     stand(140, 420, 690), stand(270, 230, 630), stand(1140, 240, 660), stand(380, 520, 700),
     stroke("M590 320L683 380L776 320M580 620L536 696M786 620L830 696M900 600L886 696M1080 600L1094 696", chrome, 12),
     S.shadow(683, 684, 330),

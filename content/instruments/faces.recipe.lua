@@ -5,16 +5,20 @@ local common = require "common"
 local function miniature(body) return { outlined("white", 2.5, body) } end
 
 local grandPiano = miniature {
-  path("M-34-2V-18Q-34-34-18-34C0-34 0-20 16-19Q34-18 34-2Z", "ink"), path("M-27-4V-17Q-27-27-18-27C-4-27-2-13 15-12Q26-11 27-4Z", "yellow"),
+  path("M-34-2V-18Q-34-34-18-34C0-34 0-20 16-19Q34-18 34-2Z", "ink"),
+  path("M-27-4V-17Q-27-27-18-27C-4-27-2-13 15-12Q26-11 27-4Z", "yellow"),
   rect(-36, -6, 72, 32, "ink", { rx = 5 }), stroke("M-28 26v8M28 26v8", "ink", 7),
   each(6, function(i) return rect(i * 10.6 - 42, 0, 9.4, 22, "white", { rx = 2 }) end),
   each({ -24, -13.5, 7.5, 18 }, function(x) return rect(x, -1, 6, 13, "ink") end),
 }
 
 local catPiano = miniature {
-  path("M-30-16L-25-35-10-22H10L25-35 30-16Z", "orange", pen("orange", 4)), rect(-36, -24, 72, 58, "orange", { rx = 15 }),
+  path("M-30-16L-25-35-10-22H10L25-35 30-16Z", "orange", pen("orange", 4)),
+  rect(-36, -24, 72, 58, "orange", { rx = 15 }),
   common.face(0, -10, 48), rect(-31, 5, 62, 25, "white", { rx = 6 }),
-  each({ "red", "yellow", "green", "blue", "purple" }, function(colour, i) return rect(i * 11.8 - 40.4, 7, 10, 21, colour, { rx = 3 }) end),
+  each({ "red", "yellow", "green", "blue", "purple" }, function(colour, i)
+    return rect(i * 11.8 - 40.4, 7, 10, 21, colour, { rx = 3 })
+  end),
 }
 
 local cookingPot = miniature {
@@ -28,12 +32,15 @@ local panPipes = miniature {
 }
 
 local recorder = miniature(place(0, 0, {
-  path("M-46-8L-28-11H32L44-16V16L32 11H-34Q-38 0-46-2Z", "#ffe9c2"),
-  each({ "red", "orange", "green", "purple" }, function(colour, i) return { rect(i * 14 - 38, -12, 14, 24, colour), circle(i * 14 - 31, 0, 4, "ink") } end),
-}, { rotate = -42 }))
+  path("M-46-9L-28-11H26L43-17V17L26 11H-36Q-38 0-46-2Z", "#e8a85c"), ellipse(43, 0, 5, 17, "#8a5730"),
+  each({ "red", "orange", "green", "purple" }, function(colour, i)
+    return { rect(i * 13 - 38, -10, 13, 20, colour), circle(i * 13 - 31.5, 0, 4, "ink", pen("white", 1.5)) }
+  end),
+}, { rotate = -42, scale = 0.86 }))
 
 local birdFlute = miniature {
-  icon("bird", 4, -12, 46), rect(-38, 9, 76, 22, vertical("white", "#8f9fd0"), { rx = 6 }), ellipse(-26, 20, 6, 4, "ink"),
+  icon("bird", 4, -12, 46), rect(-38, 9, 76, 22, vertical("white", "#8f9fd0"), { rx = 6 }),
+  ellipse(-26, 20, 6, 4, "ink"),
   each({ "red", "green", "blue" }, function(colour, i) return circle(i * 17 - 24, 20, 7, colour) end),
 }
 
@@ -44,14 +51,19 @@ local function bars(colours, below)
   }
 end
 
-local toyXylophone = bars({ "red", "green", "blue", "purple" }, { circle(-32, 28, 9, "teal"), circle(30, 26, 9, "teal") })
-local marimba = bars({ "#a8552f", "#b8683a", "#c67a40", "#d58a45" }, each(4, function(i) return circle(i * 17 - 42.5, 36 - i * 4, 8, "yellow") end))
+local toyXylophone = bars({ "red", "green", "blue", "purple" },
+  { circle(-32, 28, 9, "teal"), circle(30, 26, 9, "teal") })
+local marimba = bars({ "#a8552f", "#b8683a", "#c67a40", "#d58a45" },
+  each(4, function(i) return circle(i * 17 - 42.5, 36 - i * 4, 8, "yellow") end))
 
 local rocket = miniature(place(0, 0, {
-  path("M-28-9L-46 0-28 9Z", "orange"), path("M-34-27L-8-16V16L-34 27-27 0Z", "purple"), path("M-28-16Q16-30 46 0Q16 30-28 16Z", "#e9edff"),
+  path("M-28-9L-46 0-28 9Z", "orange"), path("M-34-27L-8-16V16L-34 27-27 0Z", "purple"),
+  path("M-28-16Q16-30 46 0Q16 30-28 16Z", "#e9edff"),
   path("M30-12Q40-6 46 0Q40 6 30 12Z", "red"),
-  each({ "red", "yellow", "green", "blue" }, function(colour, i) return rect(i * 12 - 34, i - 17, 10, 34 - 2 * i, colour, { rx = 3 }) end),
-}, { rotate = -38 }))
+  each({ "red", "yellow", "green", "blue" }, function(colour, i)
+    return rect(i * 12 - 34, i - 17, 10, 34 - 2 * i, colour, { rx = 3 })
+  end),
+}, { rotate = -38, scale = 0.9 }))
 
 local faces = {
   piano = { grandPiano, "abacus", catPiano },

@@ -43,8 +43,11 @@ end
 function percussion.cymbal(rx, ry, colour)
   return {
     ellipse(0, 6, rx, ry, darker(colour, 0.25)), ellipse(0, 0, rx, ry, common.tube(colour)),
-    each(3, function(i) return ellipse(0, 0, rx * (0.25 + i * 0.2), ry * (0.25 + i * 0.2), "none", pen(darker(colour, 0.15), 2)) end),
-    path({ "M", -rx / 4, 0, "Q0", -ry * 1.1, rx / 4, 0, "Q0", ry * 0.45, -rx / 4, "0Z" }, common.tube(lighter(colour, 0.2)),
+    each(3, function(i)
+      return ellipse(0, 0, rx * (0.25 + i * 0.2), ry * (0.25 + i * 0.2), "none", pen(darker(colour, 0.15), 2))
+    end),
+    path({ "M", -rx / 4, 0, "Q0", -ry * 1.1, rx / 4, 0, "Q0", ry * 0.45, -rx / 4, "0Z" },
+      common.tube(lighter(colour, 0.2)),
       pen(darker(colour, 0.2), 2)),
     rect(-8, -ry * 0.55 - 14, 16, 20, "ink", { rx = 6 }),
   }

@@ -10,7 +10,8 @@ do
   local function barLength(i) return 500 - i * 24 end
 
   local function wheel(x, y)
-    return { circle(x, y, 58, "white"), circle(x, y, 52, darker "teal"), circle(x, y, 36, "teal"), circle(x, y, 13, "yellow") }
+    return { circle(x, y, 58, "white"), circle(x, y, 52, darker "teal"), circle(x, y, 36, "teal"),
+      circle(x, y, 13, "yellow") }
   end
 
   local function rail(side)
@@ -18,15 +19,15 @@ do
     return { stroke(d, "white", 50), stroke(d, "#a9713f", 40), place(0, -8, stroke(d, "#cf9452", 12)) }
   end
 
-  instrument { name = "xylophone1", ambience = "clouds",
+  instrument { name = "xylophone1", ambience = "clouds", backdropScale = 1,
     backdrop = {
       S.sky("#b6a2ff", "#ffe3f4"), S.mountains(480, 200, "#cdbcf7"), S.hills(470),
       S.pine(-80, 600, 340), S.pine(40, 560, 270), S.tree(1350, 570, 330), S.pine(1480, 610, 300),
       S.grass(40, { S.left, 640, S.width, 250 }), S.flowers(14, { -160, 730, 1690, 140 }),
-      ellipse(683, 690, 660, 30, "ink", { opacity = 0.14 }),
+      ellipse(683, 672, 660, 26, "ink", { opacity = 0.14 }),
     },
     parts = { frame = { { at = { 683, 450 }, size = { 1330, 520 }, draw = place(-683, -450, {
-      stroke("M86 580V640M1270 490V640", "#8a5730", 26), rail(-1), rail(1), wheel(78, 640), wheel(1270, 640),
+      stroke("M80 580V622M1278 490V622", "#8a5730", 26), rail(-1), rail(1), wheel(80, 622), wheel(1278, 622),
     }) } } },
     keys = each(animals, function(animal, i)
       local h = barLength(i)
@@ -36,7 +37,8 @@ do
         draw = function(pressed)
           local sink = pressed and 9 or 0
           return {
-            slab(-62, sink - h / 2, 124, h - sink, pressed and lighter(bright(i), 0.35) or bright(i), { lip = 12 - sink }),
+            slab(-62, sink - h / 2, 124, h - sink, pressed and lighter(bright(i), 0.35) or bright(i),
+              { lip = 12 - sink }),
             place(0, sink, {
               each({ -1, 1 }, function(side)
                 return circle(0, side * (180 - i * 10.4) - 4, 8, darker(bright(i)), pen("white", 5))
@@ -62,13 +64,12 @@ do
     return 683 + across * 114, 396 - across ^ 2 * 2.6, -across * 2.2, 390 - i * 15
   end
 
-  local function gourd(i)
-    local x, y, angle, h = slot(i)
-    local r, skin = 56 - i * 1.6, mix("#f08a3c", "#ffc85a", i % 2 * 0.6)
-    return place(x, y, place(0, h / 2 + r * 0.95, {
-      sticker { rect(-r * 0.4, -r * 1.6, r * 0.8, r, darker(skin, 0.15)), circle(0, 0, r, common.tube(skin)) },
-      place(0, 0, stroke("M-44 0l11 12 11-12 11 12 11-12 11 12 11-12 11 12 11-12", "cream", 5), { scale = r / 52 }),
-    }), { rotate = angle })
+  local function gourd(i, top, pressed)
+    local r, skin = 53 - i * 1.3, pressed and "yellow" or mix("#f08a3c", "#ffc85a", i % 2 * 0.6)
+    return place(0, top + r * 0.95, {
+      circle(0, 0, r, common.tube(skin), pen("white", 4)),
+      place(0, 0, stroke("M-44-4" .. ("l11 12 11-12"):rep(4), "cream", 5), { scale = r / 52 }),
+    })
   end
 
   local function rail(side)
@@ -81,46 +82,53 @@ do
   end
 
   local function post(x, top)
-    return { rect(x - 19, top, 38, 700 - top, common.tube(cane), { rx = 14 }),
-      each((700 - top) // 90, function(i) return stroke({ "M", x - 18, top + i * 90 - 14, "q18 8 36 0" }, darker(cane, 0.3), 4) end) }
+    return { rect(x - 19, top, 38, 672 - top, common.tube(cane), { rx = 14 }),
+      each((672 - top) // 90,
+        function(i) return stroke({ "M", x - 18, top + i * 90 - 14, "q18 8 36 0" }, darker(cane, 0.3), 4) end) }
   end
 
   local function palm(x, y)
     local trunk = { "M", x, y, "Q", x + 10, 260, x + 200, 70 }
     return {
-      stroke(trunk, "#b57a45", 44), path(trunk, "none", { stroke = "#96602f", stroke_width = 44, stroke_dasharray = "6 34" }),
+      stroke(trunk, "#b57a45", 44),
+      path(trunk, "none", { stroke = "#96602f", stroke_width = 44, stroke_dasharray = "6 34" }),
       each(7, function(i) return S.leaf(x + 200, 70, 220, i * 46 - 170, i % 2 == 0 and "#3fb968" or "#2a9d5c") end),
     }
   end
 
-  instrument { name = "xylophone2", ambience = "clouds",
+  instrument { name = "xylophone2", ambience = "leaves", backdropScale = 1,
     backdrop = {
-      S.sky("#ff9d8a", "#fff0b3", 400), circle(683, 300, 150, "#fff6cf"), circle(683, 300, 118, "#ffe066"), S.water(330, "#2fc8dc"),
+      S.sky("#ff9d8a", "#fff0b3", 400), circle(683, 300, 150, "#fff6cf"), circle(683, 300, 118, "#ffe066"),
+      S.cloud(450, 170, 170), S.cloud(930, 190, 130), S.water(330, "#2fc8dc"),
       S.sand(560), palm(-90, 640), place(1366, 0, palm(-90, 640), { flip = true }),
-      S.shadow(56, 700, 130), S.shadow(1310, 700, 130),
-      S.stand("coconut", 1190, 724, 90), S.stand("crab", 950, 716, 96), S.stand("spiral-shell", 680, 740, 56),
+      S.shadow(50, 670, 130), S.shadow(1316, 670, 130),
+      S.stand("coconut", 1200, 660, 90), S.stand("crab", 1060, 676, 84),
       S.stand("umbrella-on-ground", 240, 894, 130),
     },
     parts = { frame = { { at = { 683, 420 }, size = { 1310, 570 },
-      draw = place(-683, -420, { each(count, gourd), sticker { rail(-1), rail(1), post(56, 156), post(1310, 200) } }) } } },
+      draw = place(-683, -420, sticker { rail(-1), rail(1), post(50, 156), post(1316, 200) }) } } },
     keys = each(things, function(thing, i)
       local x, y, angle, h = slot(i)
+      -- The gourd takes presses too, so the key's middle lies below the bar's.
+      local drop = 48
       return {
-        at = { x, y }, rotate = angle, size = { 104, h }, hit = { 114, h },
+        at = { x - drop * math.sin(math.rad(angle)), y + drop }, rotate = angle, size = { 114, h + 2 * drop },
         sound = note { common.pitch(i, 4), program = 12 },
         draw = function(pressed)
           local sink, wood = pressed and 8 or 0, pressed and "#ffcf7a" or mix("#a8552f", "#d58a45", i / count)
-          return {
+          return place(0, -drop, {
+            gourd(i, h / 2, pressed),
             slab(-51, sink - h / 2, 102, h - sink, wood, { lip = 12 - sink, radius = 18, gloss = false, rim = 4 }),
             place(0, sink, {
               each({ -30, -8, 16, 32 }, function(grain, n)
-                return stroke({ "M", grain, 18 - h / 2 + n % 2 * 30, "q", 9 - n * 4, h * 0.2, 0, h * 0.38, "t0", h * 0.36 },
+                return stroke({ "M", grain, 18 - h / 2 + n % 2 * 30, "q", 9 - n * 4, h * 0.2, 0, h * 0.38, "t0",
+                  h * 0.36 },
                   darker(wood, 0.2), 2, { opacity = 0.5 })
               end),
               bothSides(function(side) return rect(-47, side * h * 0.34 - 12, 94, 14, bright(i)) end),
               circle(0, -6, 41, "cream"), icon(thing, 0, -6, pressed and 74 or 62),
             }),
-          }
+          })
         end,
       }
     end),
@@ -133,32 +141,36 @@ do
   local hull = "M150-190Q560-250 900-170Q1200-110 1330 0Q1200 110 900 170Q560 250 150 190Q120 0 150-190Z"
 
   local rocket = place(0, middle, {
-    path("M130-110Q20-130-110-60L-30-44Q-110-30-160 0Q-110 30-30 44L-110 60Q20 130 130 110Z", horizontal("red", "orange")),
+    path("M130-110Q20-130-110-60L-30-44Q-110-30-160 0Q-110 30-30 44L-110 60Q20 130 130 110Z",
+      horizontal("red", "orange")),
     path("M130-70Q40-80-50 0Q40 80 130 70Z", horizontal("yellow", "#fffbd0")),
     sticker {
       bothSides(function(side)
-        return path({ "M340", side * 190, "Q230", side * 262, 70, side * 246, "Q110", side * 190, 160, side * 140, "Z" }, "red", pen("red", 10))
+        return path({ "M340", side * 190, "Q230", side * 262, 70, side * 246, "Q110", side * 190, 160, side * 140,
+          "Z" }, "red", pen("red", 10))
       end),
       path("M160-100L96-126V126L160 100Z", vertical("grey", darker "grey"), pen("grey", 10)),
       path(hull, vertical("white", { "#e3e8ff", at = 0.5 }, "#a9b1e6")),
     },
     clipped(path(hull), circle(1500, 0, 290, vertical(lighter "red", darker("red", 0.15)))),
-    bothSides(function(side) return stroke({ "M176", side * 138, "L1050", side * 72 }, "ink", 24) end),
-    circle(1132, 0, 62, "yellow", pen(darker "yellow", 4)), circle(1132, 0, 50, "#7fdcff"), icon("dog-face", 1132, 2, 78),
+    bothSides(function(side) return stroke({ "M200", side * 136, "L1030", side * 73 }, "ink", 24) end),
+    circle(1132, 0, 62, "yellow", pen(darker "yellow", 4)), circle(1132, 0, 50, "#7fdcff"),
+    icon("dog-face", 1132, 2, 78),
   })
 
   local mallet = place(0, 0, {
-    sticker { rect(0, -10, 250, 20, vertical("cream", "wood"), { rx = 10 }), rect(170, -15, 90, 30, "teal", { rx = 15 }),
+    sticker { rect(0, -10, 250, 20, vertical("cream", "wood"), { rx = 10 }),
+      rect(170, -15, 90, 30, "teal", { rx = 15 }),
       circle(0, 0, 42, radial("#ffe98a", "orange")) },
     path(starPath(0, 0, 24), "white", pen("white", 4)),
   }, { rotate = 18 })
 
-  instrument { name = "xylophone3", ambience = "sparkles",
+  instrument { name = "xylophone3", ambience = "sparkles", backdropScale = 1,
     backdrop = {
       S.sky("#171452", "#5a2f9e", 800), S.stars(110, S.bottom), icon("ringed-planet", 1230, 200, 130),
       icon("globe-showing-americas", 1450, 520, 150), icon("comet", 400, 70, 80), icon("flying-saucer", -70, 170, 110),
-      ellipse(683, 1010, 1150, 360, "#b9b4ea", pen("#ddd9ff", 8)),
-      S.scatter(11, { 0, 720, 1366, 140 }, function(x, y, _, dice)
+      ellipse(683, 970, 1350, 360, "#b9b4ea", pen("#ddd9ff", 8)),
+      S.scatter(18, { 120, 640, 1100, 220 }, function(x, y, _, dice)
         local r = dice(22, 50)
         return { ellipse(x, y + 4, r + 4, r * 0.36, "#ddd9ff"), ellipse(x, y, r, r * 0.32, "#948ed2") }
       end),
@@ -177,10 +189,13 @@ do
           local metal = lighter(bright(i), pressed and 0.55 or 0)
           local bar = { "M-49", 22 - h / 2, "l22-22h54l22 22V", h / 2 - 22, "l-22 22h-54l-22-22Z" }
           return {
-            blurred(pressed and 4 or 2, place(0, pressed and 0 or 6, path(bar, "ink", pen(pressed and "yellow" or "ink", pressed and 14 or 2, { opacity = pressed and 1 or 0.4 })))),
+            blurred(pressed and 4 or 2, place(0, pressed and 0 or 6, path(bar, "ink",
+              pen(pressed and "yellow" or "ink", pressed and 14 or 2, { opacity = pressed and 1 or 0.4 })))),
             path(bar, common.tube(metal), pen("white", 4)),
             clipped(path(bar), path("M-50-40L50-110V-80L-50-10ZM-50 4L50-66V-56L-50 14Z", "white", { opacity = 0.3 })),
-            bothSides(function(side) return circle(0, side * (142 - i * 8.3), 10, radial("white", "grey"), pen(darker(metal), 2)) end),
+            bothSides(function(side)
+              return circle(0, side * (142 - i * 8.3), 10, radial("white", "grey"), pen(darker(metal), 2))
+            end),
             path(starPath(0, -24, pressed and 38 or 30), pressed and "yellow" or "white", pen(darker(metal, 0.2), 3)),
             text(common.letter(i), 0, 36, 42),
           }
