@@ -100,15 +100,15 @@ local logDrum = P.key { at = { 1250, 590 }, size = { 200, 130 }, sound = note { 
   end }
 
 local waterfall = {
-  each(6, function(i)
-    return common.bothSides(function(side)
-      return S.rock(685 + side * (150 + i * 10 + i % 2 * 24), 70 + i * 90, 230 + i * 10,
-        i % 2 == 0 and "#8fb8ac" or "#a0c6b6")
-    end)
-  end),
-  rect(570, 64, 230, 520, vertical("#d5f6ff", "#74d3f2"), { rx = 26 }),
+  rect(540, 90, 290, 494, vertical("#d5f6ff", "#74d3f2"), { rx = 26 }),
   S.scatter(12, { 584, 90, 200, 380 }, function(x, y, _, dice)
     return stroke({ "M", x, y, "v", dice(40, 90) }, "white", 5, { opacity = 0.6 })
+  end),
+  each(6, function(i)
+    return common.bothSides(function(side)
+      return S.rock(685 + side * (190 + i * 8 + i % 2 * 24), 70 + i * 90, 200 + i * 10,
+        i % 2 == 0 and "#8fb8ac" or "#a0c6b6")
+    end)
   end),
   S.plant(530, 90, 130, -24), S.plant(840, 90, 130, 24),
 }
