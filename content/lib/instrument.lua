@@ -16,8 +16,6 @@
 local ambiences = { none = 0, clouds = 1, sunny = 2, underwater = 3, leaves = 4, sparkles = 5 }
 local margin = 12
 
-local function toWorld(point) return { (point[1] - 683) / 100, (384 - point[2]) / 100 } end
-
 local function outlineOf(key)
   local w, h = table.unpack(key.hit or key.size)
   w, h = w / 200, h / 200

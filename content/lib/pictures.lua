@@ -6,6 +6,9 @@ local fullHd = 1080 / 768
 -- What a backdrop covers, in the coordinates of the 1366 x 768 canvas: every window from 4:3 to 20:9.
 backdropView = { -171, -129, 1708, 1026 }
 
+-- A point of the canvas in world units, for layouts.
+function toWorld(point) return { (point[1] - 683) / 100, (384 - point[2]) / 100 } end
+
 local function bodyOf(fields)
   if fields.template then return readTemplate(fields.template, fields.params) end
   local body = flatten(fields.svg or fail "needs svg, template or icon")

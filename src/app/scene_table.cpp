@@ -6,6 +6,7 @@
 #include "instruments/screen/instrument_screen.h"
 #include "minigames/animal_home/animal_home.h"
 #include "minigames/big_to_small/big_to_small.h"
+#include "instruments/sound_pages/sound_pages.h"
 #include "minigames/collect_objects/collect_objects.h"
 #include "minigames/match_the_animal/match_the_animal.h"
 #include "minigames/swap_bell/swap_bell.h"
@@ -34,6 +35,7 @@ SceneTable sceneTable() {
         {"MusicalInstrument", buildMusicalInstrument},
         {"AnimalIdentify", buildAnimalHome},
         {"BigToSmallSort", buildBigToSmall},
+        {"SoundLevel", buildSoundLevel},
         {"CollectObjects", buildCollectObjects},
         {"ColoringPage", buildColoringPage},
         {"ColoringFreeHand", buildColoringFreeHand},

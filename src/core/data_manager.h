@@ -17,6 +17,8 @@ public:
     static constexpr int kMainMenu = 2, kInstruments = 3, kMiniGames = 4, kSubLevels = 5;
     /// The values of `whichUIBtnTap`.
     static constexpr int kNoButton = 0, kBackButton = 1, kNextButton = 2, kMiniGamesButton = 3, kInstrumentsButton = 4;
+    /// The last of the sound pages, which Next passes over.
+    static constexpr int kColourPage = 9;
 
     /// The numbers of the mini-games, in the order in which Next plays them.
     List<int> mingameSeqNo;

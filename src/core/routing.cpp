@@ -11,8 +11,6 @@ namespace {
 using Level = Constants::WhichLevel;
 
 constexpr int kInstrumentCount = 7;
-/// The last of the sound pages, which Next passes over.
-constexpr int kColourPage = 9;
 
 }  // namespace
 
@@ -74,7 +72,7 @@ void LoadingNextScene::RedirectFunc() {
             data.redirToMiniGamesLevels();
             break;
         case DataManager::kSubLevels:
-            if (++data.whichSoundLvls >= kColourPage) data.whichSoundLvls = 0;
+            if (++data.whichSoundLvls >= DataManager::kColourPage) data.whichSoundLvls = 0;
             data.redirToSoundsLevel();
             break;
     }

@@ -8,7 +8,6 @@ local folder = "sound_board/"
 local left, top, width, height = 112, 134, 1151, 347
 local keysTop, keyPitch = 506, 190
 
-local function toWorld(x, y) return { (x - 683) / 100, (384 - y) / 100 } end
 local function windowShape(grow, fill, more)
   return rect(left - grow, top - grow, width + 2 * grow, height + 2 * grow, fill, with({ rx = 30 + grow }, more))
 end
@@ -51,7 +50,7 @@ local layout = { tabs = {}, panels = {} }
 local function addTab(name, x, y, pitch)
   local number = #layout.tabs
   sound { name = folder .. "tab" .. number, note { pitch, program = 0 } }
-  layout.tabs[number + 1] = { picture = folder .. name, at = toWorld(x, y), sound = folder .. "tab" .. number }
+  layout.tabs[number + 1] = { picture = folder .. name, at = toWorld { x, y }, sound = folder .. "tab" .. number }
 end
 
 -- A panel and the tab that shows it. A key has `at` in the window, a `size`, a body to `draw` and a `sound`: a source,
@@ -67,12 +66,12 @@ local function panel(fields)
   addTab(fields.name .. "/tab", keyX(tab), keysTop + 86, fields.pitch)
 
   picture { name = name .. "setting", view = { -4, -4, width + 8, height + 8 }, origin = { 683 - left, 384 - top }, svg = fields.setting }
-  layout.panels[tab] = { name = fields.name, setting = name .. "setting", lamp = toWorld(keyX(tab), keysTop - 8),
+  layout.panels[tab] = { name = fields.name, setting = name .. "setting", lamp = toWorld { keyX(tab), keysTop - 8 },
     keys = each(fields.keys or {}, function(key, number)
       local reach = key.size * 0.6
       picture { name = name .. number, view = { -reach, -reach, 2 * reach, 2 * reach }, svg = key.draw, trim = true }
       if type(key.sound) == "table" then sound { name = name .. number, family = "voice", key.sound } end
-      return { picture = name .. number, at = toWorld(left + key.at[1], top + key.at[2]),
+      return { picture = name .. number, at = toWorld { left + key.at[1], top + key.at[2] },
         sound = type(key.sound) == "table" and name .. number or key.sound }
     end) }
 end
@@ -96,10 +95,10 @@ panel { name = "animals", colour = "orange", pitch = "C4", badge = icon("cow-fac
     S.grass(40, { 0, 190, width, 150 }), S.flowers(10, { 0, 336, width, 16 }),
   },
   keys = pictured("cries/", {
-    { "cow", 130, 108, 166, flip = true }, { "horse", 350, 104, 160, flip = true }, { "elephant", 575, 104, 166 },
-    { "monkey", 800, 110, 140 }, { "sheep", 1010, 112, 146, icon = "ewe" },
-    { "dog", 230, 266, 130, flip = true }, { "pig", 440, 268, 136, flip = true }, { "duck", 660, 268, 126 },
-    { "cat", 880, 266, 130 }, { "rooster", 1070, 266, 130 },
+    { "cow", 170, 108, 166, flip = true }, { "horse", 390, 104, 160, flip = true }, { "elephant", 610, 104, 166 },
+    { "monkey", 830, 110, 140 }, { "sheep", 1030, 112, 146, icon = "ewe" },
+    { "dog", 100, 266, 130, flip = true }, { "pig", 310, 268, 136, flip = true }, { "duck", 520, 268, 126 },
+    { "cat", 730, 266, 130 }, { "rooster", 940, 266, 130 },
   }),
 }
 
@@ -150,8 +149,9 @@ local numberWords = { "one", "two", "three", "four", "five", "six", "seven", "ei
 
 panel { name = "numbers", colour = "yellow", pitch = "G4", badge = text("123", 0, 0, 48, { fill = "red" }),
   setting = {
-    sky("#c8f2ff", "#f6ffd9"), S.sun(1080, 56, 96), S.cloud(300, 46, 110), S.cloud(800, 50, 90), S.hill(270, "#b7e89f", 14, 2),
-    S.plant(520, 350, 130, 0, "#6fcf85"), S.plant(1130, 360, 120, -10, "#6fcf85"), S.hill(322, "#86d872", 6, 1), S.flowers(12, { 0, 336, width, 14 }),
+    sky("#8fd8ff", "white"), S.sun(900, 52, 86), S.cloud(300, 46, 110), S.cloud(740, 40, 90),
+    S.hill(130, "#d3f2b8", 16, 2), S.grass(30, { 0, 160, width, 150 }),
+    S.plant(530, 350, 110, 0, "#6fcf85"), S.plant(1130, 360, 120, -10, "#6fcf85"), S.hill(322, "#86d872", 6, 1), S.flowers(12, { 0, 336, width, 14 }),
     stroke("M76 150L" .. table.concat(each(10, function(i) return ("%g %g"):format(segmentAt(i)) end), " "), "#4dbb55", 54),
     each(10, function(i)
       local x, y = segmentAt(i)
@@ -187,14 +187,14 @@ panel { name = "balloons", colour = "pink", pitch = "A4", badge = icon("balloon"
 }
 
 -- The black keys show no panel.
-declareTab("black", 76, 84, function(pressed, sink)
+declareTab("black", 72, 108, function(pressed, sink)
   return {
-    slab(-38, sink / 2 - 42, 76, 84, pressed and "#7a68ad" or "#463769", { radius = 16, rim = 3, lip = 12 - sink, gloss = false }),
-    path(starPath(0, sink - 6, 15), pressed and "yellow" or "cream", pen(pressed and "yellow" or "cream", 4)),
+    slab(-36, sink / 2 - 54, 72, 108, pressed and "#7a68ad" or "#463769", { radius = 16, rim = 3, lip = 12 - sink, gloss = false }),
+    path(starPath(0, sink + 10, 15), pressed and "yellow" or "cream", pen(pressed and "yellow" or "cream", 4)),
   }
 end)
 for _, black in ipairs { { 1.5, "C#4" }, { 2.5, "D#4" }, { 4.5, "F#4" }, { 5.5, "G#4" } } do
-  addTab("black", keyX(black[1]), keysTop + 38, black[2])
+  addTab("black", keyX(black[1]), keysTop + 50, black[2])
 end
 
 picture { name = folder .. "lamp", view = { -40, -40, 80, 80 }, svg = {

@@ -26,7 +26,7 @@ page { number = 0, title = "On the farm", script = "common", cover = "cow",
     clipped(path(S.rolling(322, 20, 1400, 0.4)), { S.band(260, 520, "#f8e38e"), each(34, function(i)
       return stroke({ "M", i * 52 - 200, 280, "l", (i - 17) * 22, 170 }, "#eecf6a", 7)
     end) }),
-    S.tree(700, 330, 90), S.tree(760, 326, 66, { leaves = "#8bd673" }),
+    S.tree(450, 326, 90), S.tree(510, 316, 66, { leaves = "#8bd673" }),
     S.hill(376, "#a2e285", 10, 3.4), S.fence(400, 1540, 396), S.tree(-90, 440, 300),
     place(230, 432, include "../../kit/barn.svg", { scale = 1.05 }), S.tree(1300, 430, 290, { fruit = "red" }),
     S.hill(530, "#86d872", 14, 0.9), S.grass(60, { S.left, 430, S.width, 450 }),
@@ -64,7 +64,7 @@ page { number = 1, title = "Wild animals", script = "common", cover = "lion",
     circle(760, 330, 96, "#fff6c0"),
     path("M230 400L430 222Q490 204 550 222L760 400Z", "#cf8fa4"),
     path("M430 222Q490 204 550 222L596 261 552 250 526 272 492 248 456 272 432 250 386 261Z", "#fff3ee"),
-    S.hill(372, "#f3c877", 12, 1), acacia(900, 384, 84, "#c2a559", "#b98652"), acacia(640, 388, 56, "#c2a559", "#b98652"),
+    S.hill(372, "#f3c877", 12, 1), acacia(1020, 384, 84, "#c2a559", "#b98652"), acacia(350, 388, 56, "#c2a559", "#b98652"),
     S.hill(440, "#f2d272", 12, 4), S.hill(570, "#e6c35c", 16, 2), S.grass(70, { S.left, 440, S.width, 450 }, "#a98a26"),
     acacia(-100, 480, 260, "#7fb648", "#8a5632"), acacia(1270, 540, 400, "#7fb648", "#8a5632"),
     stroke("M1276 402Q1200 384 1090 392", "#8a5632", 16), S.leaf(1096, 392, 44, -70, "#7fb648"),
@@ -88,7 +88,11 @@ page { number = 1, title = "Wild animals", script = "common", cover = "lion",
 local bark = "#9a6238"
 
 local function bough(d, width, tipX, tipY)
-  return { stroke(d, bark, width), place(0, -width / 4, stroke(d, lighter(bark, 0.15), width / 4)),
+  return { each(3, function(i)
+      local x, y = tipX + (683 - tipX) * i / 4.6, tipY + 14
+      return { S.leaf(x, y, 50, 140, "#4aad49"), S.leaf(x, y, 44, -150, "#5cc24e"), S.blossom(x, y + 18, 30, "#ffb3d6") }
+    end),
+    stroke(d, bark, width), place(0, -width / 4, stroke(d, lighter(bark, 0.15), width / 4)),
     S.leaf(tipX, tipY, 56, tipX < 683 and -60 or 60, "#5cc24e"), S.leaf(tipX, tipY, 48, tipX < 683 and -125 or 125, "#4aad49"),
     S.blossom(tipX, tipY, 40, "#ffb3d6") }
 end
@@ -112,8 +116,8 @@ local duck = creatures.bird { body = "#b08a6a", head = "#2e9e55", belly = "#8a5a
 
 page { number = 2, title = "Singing birds", script = "bird", cover = "toucan",
   backdrop = {
-    S.sky("#7fd4ff", "#f0fbff", 560), S.cloud(60, 330, 170), S.cloud(1330, 400, 190), S.cloud(1440, 150, 150),
-    S.hills(540), S.bush(-40, 620, 190, nil, "white"), S.fence(40, 300, 600),
+    S.sky("#4fb8ff", "#dff5ff", 600), S.cloud(-60, 400, 170), S.cloud(1330, 400, 190), S.cloud(1440, 150, 150),
+    S.hills(540), S.bush(1420, 610, 190, nil, "white"), S.fence(-160, 300, 620),
     bough("M660 300Q540 322 440 312T270 304", 24, 262, 304), bough("M700 290Q820 314 920 304T1100 296", 24, 1108, 296),
     bough("M660 480Q520 506 400 496T150 488", 28, 142, 488), bough("M700 474Q820 498 920 488T1150 480", 28, 1158, 480),
     S.shadow(683, 662, 330),
@@ -127,7 +131,7 @@ page { number = 2, title = "Singing birds", script = "bird", cover = "toucan",
   },
   things = {
     { "gull", at = { 120, 220 }, size = 150, flip = true, sound = cry("birds/seagull", 1.9),
-      draw = creatures.bird { body = "#f4f7fd", wing = "#9aa8c2", belly = "white", beak = "yellow", bill = "long", flying = true } },
+      draw = creatures.bird { body = "white", wing = "#8494b4", belly = "white", beak = "yellow", bill = "long", flying = true } },
     { "bluebird", at = { 450, 230 }, size = 150, flip = true, sound = thrice(scratch "Animal/Bird.wav", 0.12),
       draw = creatures.bird { body = "blue", belly = "#ffc58a" } },
     { "cuckoo", at = { 930, 218 }, size = 160, sound = cry "birds/cuckoo",
@@ -187,7 +191,7 @@ page { number = 6, title = "The woods at night", script = "common", cover = "owl
     S.sky("#1b1c5c", "#6a5fc4", 470), S.stars(70, 360), circle(700, 215, 230, radial({ "#fff6c2", 0.45 }, { "#fff6c2", 0 })),
     circle(700, 215, 128, "#fff6cf"),
     each({ { 630, 160, 20 }, { 780, 180, 14 }, { 786, 256, 22 } }, function(c) return circle(c[1], c[2], c[3], "#f3e4a8") end),
-    S.scatter(22, { S.left, 460, S.width, 20 }, function(x, y, _, dice) return S.pine(x, y, dice(120, 200), "#3a4a9c") end),
+    S.scatter(22, { S.left, 460, S.width, 20 }, function(x, y, _, dice) return S.pine(x, y + 24, dice(130, 200), "#3a4a9c") end),
     S.hill(452, "#2f7590", 14, 1),
     path("M520 470Q560 370 620 352H790Q850 380 890 470Q700 496 520 470Z", "#6c6fae"), ellipse(705, 354, 88, 12, "#9598d0"),
     stroke("M600 420L630 396M800 430L780 400", "#595c9a", 5),
@@ -213,7 +217,7 @@ page { number = 6, title = "The woods at night", script = "common", cover = "owl
     { "fox", foot = { 260, 678 }, size = 176, draw = creatures.fox, sound = cry "mammals/dogs/fox" },
     { "frog", foot = { 720, 660 }, size = 136, draw = creatures.frog },
     { "mouse", foot = { 1010, 680 }, size = 116, sound = cry "mammals/rodents/mouse" },
-    { "cricket", at = { 1240, 556 }, size = 120, sound = scratch { "Animal/Crickets.wav", seconds = 2 },
+    { "cricket", at = { 1240, 566 }, size = 120, sound = scratch { "Animal/Crickets.wav", seconds = 2 },
       draw = outlined("#d9f5c0", 2.5, icon("cricket", 0, 0, 200)) },
   },
 }

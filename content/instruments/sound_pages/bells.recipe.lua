@@ -69,6 +69,8 @@ local function tower(x, y)
 end
 
 local stall = {
+  rect(-250, -360, 500, 300, vertical("#5b3f7a", "#8a5f96")), ellipse(0, -200, 250, 140, radial({ "#ffe9a0", 0.4 }, { "#ffe9a0", 0 })),
+  each(7, function(i) return stroke({ "M", (i - 4) * 62, -350, "v280" }, "#4a3266", 3, { opacity = 0.4 }) end),
   stroke("M-250 0V-350M250 0V-350", timber, 16), stroke("M-250-318H250", timber, 12),
   each(10, function(i)
     local x = (i - 6) * 56
@@ -88,11 +90,10 @@ page { number = 8, title = "Ring the bells", script = "bell", cover = "sleigh_be
     S.sky("#5a6fd6", "#ffd9ec", 500), S.stars(30, 200), S.mountains(480, 230, "#aab4ee"), S.hill(480, "#e6eeff", 16, 1),
     snowyHouse(-70, 150, 160, "#ffc9de", "purple"), snowyHouse(440, 130, 154, "#a9dcff", "#c4566a"),
     snowyHouse(1450, 150, 160, "#ffe08a", "teal"), S.pine(1090, 520, 210, "#3f9c96"), S.pine(1330, 510, 270, "#3f9c96"),
-    S.pine(50, 540, 200, "#3f9c96"), S.hill(545, "#f8fbff", 12, 3), tower(230, 600), place(790, 650, stall),
+    S.pine(50, 540, 200, "#3f9c96"), S.hill(545, "#f8fbff", 12, 3), S.shadow(230, 600, 280), tower(230, 600), S.shadow(790, 654, 600), place(790, 650, stall),
     S.shadow(1215, 664, 250), stroke("M1112 660V436M1318 660V436", "#c4463f", 16), stroke("M1094 430Q1215 446 1336 430", "#c4463f", 18),
-    stroke("M1098 418Q1215 434 1332 418", "white", 10), S.stand("snowman", 430, 676, 170), S.stand("sled", 60, 690, 110),
+    stroke("M1098 418Q1215 434 1332 418", "white", 10), S.stand("snowman", 430, 676, 170), S.rock(50, 676, 120, "#e6eeff"),
     S.scatter(14, { S.left, 720, S.width, 160 }, function(x, y) return stroke({ "M", x - 40, y, "q40-16 80 0" }, "#d6e2fa", 6) end),
-    S.scatter(60, { S.left, S.top, S.width, 640 }, function(x, y, _, dice) return circle(x, y, dice(2.5, 5), "white", { opacity = 0.8 }) end),
   },
   things = {
     { "tower_bell", at = { 230, 316 }, size = 166, hangs = true, draw = bell(gold), sound = scratch { "Effects/BellToll.wav", seconds = 2, fade = 0.8 } },
@@ -127,7 +128,7 @@ end
 
 page { number = 9, title = "Colours", script = "bell", cover = "Red",
   backdrop = {
-    S.sky("#9fdcff", "#fff6e0", 560), S.rainbow(683, 640, 620, 0.5), S.cloud(70, 540, 280), S.cloud(1300, 540, 280),
+    S.sky("#9fdcff", "#fff6e0", 560), S.rainbow(683, 640, 620, 0.5), S.cloud(70, 580, 280), S.cloud(1300, 580, 280),
     S.hill(570, "#c9efb0", 20, 2), S.fence(-160, 1530, 640, "white"), S.hill(640, "#98e07f", 8, 4), each(#colours, bellStem),
     S.hill(684, "#74d068", 8, 1), S.bush(-70, 720, 210, nil, "pink"), S.bush(1420, 720, 210, nil, "yellow"),
     S.stand("snail", 1316, 684, 64), S.grass(40, { S.left, 700, S.width, 190 }), S.flowers(24, { -160, 740, 1690, 140 }),

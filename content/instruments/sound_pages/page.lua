@@ -35,7 +35,7 @@ local function declareThing(folder, script, thing)
   declarePicture(name)
 
   local entry = {
-    name = thing[1], script = script, picture = name, at = { (middle[1] - 683) / 100, (384 - middle[2]) / 100 },
+    name = thing[1], script = script, picture = name, at = toWorld(middle),
     hinge = { 0, -hinge / 100 }, floats = thing.floats, hangs = thing.hangs, colour = thing.colour,
     sound = thing.sound or (script == "vehicle" and "vehicles/" or "cries/") .. thing[1],
     vocal = script == "vehicle" and "vehicles/names/" .. thing[1] or nil,

@@ -51,7 +51,7 @@ end
 
 local function lighthouse(x, y)
   return place(x, y, {
-    S.rock(0, 24, 170, "#9a9cc0"),
+    ellipse(0, 22, 110, 16, "white", { opacity = 0.5 }), S.rock(0, 24, 170, "#9a9cc0"),
     clipped(path "M-34-20L-21-160H21L34-20Z", { rect(-40, -160, 80, 140, "white"), rect(-40, -130, 80, 30, "red"), rect(-40, -70, 80, 30, "red") }),
     rect(-16, -190, 32, 30, "#fff3b0", pen("#56507a", 4)), stroke("M-28-160H28", "#56507a", 7), path("M-25-190L0-214 25-190Z", "red", pen("red", 4)),
   })
@@ -68,22 +68,22 @@ page { number = 5, title = "Off we go", script = "vehicle", cover = "train",
   backdrop = {
     S.sky("#8f9cff", "#ffe6ee", 430), S.mountains(440, 170, "#c3bdf2"), S.water(430, "#39b9e8"),
     viaduct(-190, 6, 392),
-    path("M640 560Q650 400 720 350Q790 310 880 366Q1000 396 1130 384Q1360 350 1560 380V540Q1200 560 1000 540Q800 590 640 560Z", "#f3dca0"),
-    path("M654 540Q660 396 720 346Q790 304 880 360Q1000 392 1130 378Q1360 344 1560 374V516Q1200 540 1000 520Q800 566 654 540Z",
+    path("M600 560Q610 400 650 310Q720 220 860 350Q1000 396 1130 384Q1360 350 1560 380V540Q1200 560 1000 540Q760 600 600 560Z", "#f3dca0"),
+    path("M612 540Q610 396 650 304Q720 214 860 344Q1000 392 1130 378Q1360 344 1560 374V516Q1200 540 1000 520Q760 576 612 540Z",
       vertical("#a2e285", "#72cf68")),
-    path("M668 394Q668 318 712 316Q748 320 748 394Z", "#4a3f66", pen("#e0a57e", 10)), rect(640, 382, 100, 7, "#6c668c"),
-    rect(640, 388, 116, 18, "#ebc4ab", { rx = 5 }),
-    S.pine(800, 352, 84), S.pine(846, 372, 64), S.tree(1440, 430, 150), S.bush(740, 520, 90, nil, "white"), S.grass(16, { 780, 430, 700, 80 }),
+    path("M668 394Q668 318 712 316Q748 320 748 394Z", "#4a3f66", pen("#e0a57e", 10)), rect(590, 382, 150, 7, "#6c668c"),
+    rect(590, 388, 166, 18, "#ebc4ab", { rx = 5 }),
+    S.pine(780, 312, 84), S.pine(826, 350, 64), S.tree(1440, 430, 150), S.bush(740, 520, 90, nil, "white"), S.grass(16, { 780, 430, 700, 80 }),
     launchPad(1220, 410), lighthouse(1290, 680),
   },
   things = {
-    { "aeroplane", at = { 560, 150 }, size = 200, draw = icon("airplane", 0, 0, 180, { rotate = 32 }) },
-    { "helicopter", at = { 930, 210 }, size = 180 },
+    { "aeroplane", at = { 580, 130 }, size = 200, draw = icon("airplane", 0, 0, 180, { rotate = 32 }) },
+    { "helicopter", at = { 950, 206 }, size = 180 },
     { "train", at = { 290, 286 }, size = 420, flip = true,
       draw = { icon("railway-car", 48, -1, 96), icon("locomotive", -48, -1, 100) } },
     { "rocket", at = { 1212, 298 }, size = 220, draw = icon("rocket", 0, 0, 160, { rotate = -45 }) },
     { "tractor", foot = { 960, 506 }, size = 156 },
-    { "ship", at = { 470, 576 }, size = 230, draw = creatures.wading(icon("ship", 0, 0, 200), 78) },
+    { "ship", at = { 440, 580 }, size = 230, draw = creatures.wading(icon("ship", 0, 0, 200), 78) },
     { "speedboat", at = { 900, 590 }, size = 200, draw = creatures.wading(icon("speedboat", 0, 0, 200), 76) },
   },
 }

@@ -1,6 +1,7 @@
 #include "instruments/keys/layout.h"
 #include "instruments/keys/variants.h"
 #include "instruments/screen/instrument_screen.h"
+#include "instruments/sound_board/sound_board.h"
 
 namespace chimewood {
 namespace {
@@ -101,7 +102,7 @@ void buildMusicalInstrument(Object& root) {
     screen.prefabDrum = buildDrums;
     screen.prefabFlute = {instrument<Flute1Script>("flute1", addPipes), instrument<Flute2Script>("flute2", addTitle),
                           instrument<Flute3Script>("flute3", addPipes)};
-    screen.prefabPiano = {instrument<Piano1Script>("piano1"), {}, instrument<Piano3Script>("piano3")};
+    screen.prefabPiano = {instrument<Piano1Script>("piano1"), buildSoundBoard, instrument<Piano3Script>("piano3")};
     screen.prefabXylophone = {instrument<Xylophone1Script>("xylophone1"), instrument<Xylophone2Script>("xylophone2"),
                               instrument<Xylophone3Script>("xylophone3", addMallet)};
 }

@@ -11,7 +11,7 @@ using enum kit::Ambience;
 
 /// By page number. The rest of a page is in its layout: see content/instruments/sound_pages/page.lua.
 constexpr std::array<kit::Ambience, catalogue::kSoundPages.count> kAmbiences{
-    Clouds, Clouds, Leaves, Clouds, Clouds, Clouds, Sparkles, Sparkles, Sparkles, Clouds,
+    Clouds, Clouds, Leaves, Clouds, Clouds, Clouds, Sparkles, Sparkles, Snow, Clouds,
 };
 
 std::string asset(int page, std::string_view name) { return fmt::format("sound_pages/{}/{}", page, name); }
@@ -69,7 +69,11 @@ void addThing(Object& page, const Data& entry) {
 void buildPage(Object& root, int page) {
     const Data layout = Data::load(asset(page, "layout"));
     root.name = layout["title"].text();
-    kit::backdrop(root, asset(page, "backdrop"), kAmbiences.at(page));
+    const Object& scenery = kit::backdrop(root, asset(page, "backdrop"), kAmbiences.at(page));
+    if (kAmbiences.at(page) == Clouds) {
+        // Above the roofs and the trees, which they would otherwise pass in front of.
+        for (const Ref<Object>& cloud : scenery.children()) cloud->localPosition.y = 3.2f + (cloud->localPosition.y - 1.9f) / 2;
+    }
     for (const Data& entry : layout["things"].items()) addThing(root, entry);
     if (page == DataManager::kColourPage) addFlowerPopup(root);
 }

@@ -6,7 +6,6 @@
 namespace chimewood {
 namespace {
 
-constexpr int kColourPage = 9;
 constexpr float kSoundPageNextDelay = 10;
 
 bool isCelebrating() {
@@ -48,7 +47,7 @@ void UiManager::onStart() {
         hideNextOnstartBtn();
     } else if (scene == "SoundLevel") {
         log::info("Show Sound next btn");
-        if (data.whichSoundLvls != kColourPage) {
+        if (data.whichSoundLvls != DataManager::kColourPage) {
             log::info("Show Sound next btn");
             delayNext(kSoundPageNextDelay);
         }
