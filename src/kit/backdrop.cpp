@@ -75,6 +75,17 @@ void addAmbience(Object& scenery, Ambience ambience) {
                                  .speed = {0.05f, 0.15f},
                                  .spin = {-40, 40}});
             break;
+        case Ambience::Snow:
+            addEndlessParticles(scenery, {0, 2},
+                                {.sprites = {sprite("effects/dot")},
+                                 .burst = 40,
+                                 .rate = 8,
+                                 .area = {width, 6},
+                                 .lifetime = {4, 7},
+                                 .size = {0.06f, 0.14f},
+                                 .speed = {0.4f, 0.8f},
+                                 .direction = {250, 280}});
+            break;
     }
 }
 

@@ -7,7 +7,7 @@
 namespace chimewood::kit {
 
 /// What moves gently in front of a backdrop's picture.
-enum class Ambience { None, Clouds, SunnyDay, Underwater, Leaves, Sparkles };
+enum class Ambience { None, Clouds, SunnyDay, Underwater, Leaves, Sparkles, Snow };
 
 void addAmbience(Object& scenery, Ambience ambience);
 

@@ -12,14 +12,11 @@ constexpr int kAnimals = 0, kVehicles = 2, kLetters = 3, kBalloons = 5;
 
 class SoundBoardTest : public testing::Test {
 protected:
-    /// With no ad to be had, no praise comes between the taps.
-    test::Player player{{.app = {.ads = desktop::AdMode::None}}};
+    test::Player player;
 
     void SetUp() override {
-        test::enterInstrument(player, 1);
-        player.tap("Variant 2");
-        player.waitFor<Piano2MainBtnController>();
-        player.step();
+        test::holdOffPraise();
+        player.open("MusicalInstrument", {1, 1});
     }
 
     void pressTab(int number) { player.tap(fmt::format("Tab {}", number)); }

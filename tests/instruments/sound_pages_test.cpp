@@ -12,8 +12,9 @@ constexpr int kFarm = 0, kBirds = 2, kSea = 3, kTown = 4, kBells = 8, kColours =
 
 class SoundPagesTest : public testing::Test {
 protected:
-    /// With no ad to be had, no praise comes between the taps.
-    test::Player player{{.app = {.ads = desktop::AdMode::None}}};
+    test::Player player;
+
+    void SetUp() override { test::holdOffPraise(); }
 
     List<Ref<SoundingThing>> enter(int page) {
         test::enterPage(player, "SoundLevel", page);

@@ -62,4 +62,9 @@ void dismissPraise(Player& player) {
     player.waitUntil([] { return !time::isPaused(); });
 }
 
+void holdOffPraise() {
+    GoogleAds::instance->InterAdTimerDone = false;
+    GoogleAds::instance->InterAdTimer = 3600;
+}
+
 }  // namespace chimewood::test

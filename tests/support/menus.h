@@ -22,5 +22,7 @@ void tapTile(Player& player, std::string_view name);
 
 /// If the appreciation popup is open, taps its Continue and waits until the ad behind it has gone.
 void dismissPraise(Player& player);
+/// Puts the next interstitial an hour away, so that no appreciation popup comes between taps.
+void holdOffPraise();
 
 }  // namespace chimewood::test

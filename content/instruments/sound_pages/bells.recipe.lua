@@ -42,10 +42,10 @@ local cowBell = {
 }
 
 local windChimes = {
-  stroke("M0-94L-50-62M0-94L50-62M0-60V70", "#56507a", 3),
+  stroke("M0-94L-50-62M0-94L50-62M0-60V70", "cream", 3),
   each(5, function(i)
     local x = (i - 3) * 25
-    return stroke({ "M", x, -60, "v20" }, "#56507a", 2.5) .. rect(x - 9, -44, 18, 124 - i * 13, metal(bright(i + 3)), { rx = 7 })
+    return stroke({ "M", x, -60, "v20" }, "cream", 2.5) .. rect(x - 9, -44, 18, 124 - i * 13, metal(bright(i + 3)), { rx = 7 })
   end),
   rect(-66, -68, 132, 15, "wood", { rx = 7 }), path(starPath(0, 80, 15), "yellow", pen("yellow", 5)),
 }
@@ -100,9 +100,9 @@ page { number = 8, title = "Ring the bells", script = "bell", cover = "sleigh_be
     { "sleigh_bells", at = { 630, 402 }, size = 146, hangs = true, draw = sleighBells,
       sound = tune { "83 83 83:2 83 83 83:2", kit = 0, tempo = 300 } },
     { "wind_chimes", at = { 790, 412 }, size = 170, hangs = true, draw = windChimes,
-      sound = tune { "A6 E6 G6 C7 D6 A6 E6:3", program = 9, tempo = 480, legato = 4 } },
+      sound = tune { "A6 E6 G6 C7 D6 A6 E6:3", program = 9, tempo = 480, legato = 4, seconds = 2 } },
     { "cow_bell", at = { 950, 396 }, size = 132, hangs = true, draw = cowBell, sound = tune { "56 56:1/2 56 56:1/2 56", kit = 0, tempo = 220 } },
-    { "hand_bell", at = { 706, 526 }, size = 104, draw = handBell, sound = tune { "G6 G6 G6 G6:3", program = 112, tempo = 330, legato = 2 } },
+    { "hand_bell", at = { 706, 526 }, size = 104, draw = handBell, sound = tune { "G6 G6 G6 G6:3", program = 112, tempo = 330, legato = 2, seconds = 2 } },
     { "desk_bell", icon = "bellhop-bell", at = { 890, 530 }, size = 100, sound = strike("E7", 9) },
     { "gong", at = { 1215, 530 }, size = 190, hangs = true, draw = gong, sound = scratch { "Percussion/Gong.wav", seconds = 2, fade = 0.8 } },
   },
@@ -163,5 +163,5 @@ picture { name = "sound_pages/flower/bed", view = { -300, -270, 600, 580 }, orig
 } }
 sound { name = "sound_pages/flower/leaf", together {
   synth { duration = 0.35, wave = "noise", highpass = { 4000, 1500 }, lowpass = 7000, volume = { 0.6, 1, 0.3, 0 }, gain = -8 },
-  tune { "G6 E6 C6:2", program = 46, tempo = 700 },
+  tune { "G6 E6 C6:2", program = 46, tempo = 700, seconds = 1 },
 } }

@@ -64,7 +64,7 @@ local function launchPad(x, y)
   })
 end
 
-page { number = 5, title = "Off we go", script = "vehicle", cover = "train",
+page { number = 5, title = "Off we go", script = "vehicle", cover = "ship",
   backdrop = {
     S.sky("#8f9cff", "#ffe6ee", 430), S.mountains(440, 170, "#c3bdf2"), S.water(430, "#39b9e8"),
     viaduct(-190, 6, 392),
