@@ -21,6 +21,12 @@ local catPiano = miniature {
   end),
 }
 
+local soundBoard = miniature {
+  circle(-20, -27, 9, "red"), circle(20, -27, 9, "red"), rect(-38, -28, 76, 62, "red", { rx = 12 }),
+  rect(-32, -22, 64, 30, "cream", { rx = 6 }), text("ABC", 0, -7, 26, { fill = "ink", outline = false }),
+  each({ "orange", "blue", "green", "yellow" }, function(colour, i) return rect(i * 16.5 - 48.5, 12, 14.5, 17, colour, { rx = 3 }) end),
+}
+
 local cookingPot = miniature {
   stroke("M-36-6H36", "ink", 8), rect(-29, -16, 58, 46, common.tube "teal", { rx = 10 }), circle(0, -31, 6, "ink"),
   path("M-32-16Q0-42 32-16Z", "cream", pen("cream", 3)), common.face(0, 5, 50),
@@ -66,7 +72,7 @@ local rocket = miniature(place(0, 0, {
 }, { rotate = -38, scale = 0.9 }))
 
 local faces = {
-  piano = { grandPiano, "abacus", catPiano },
+  piano = { grandPiano, soundBoard, catPiano },
   drum = { "drum", "long-drum", cookingPot },
   flute = { panPipes, recorder, birdFlute },
   guitar = { "camping", "guitar", "desert-island" },

@@ -9,7 +9,9 @@ void driftAround(Object& object, Vec2 rest, Vec2 offset, float seconds, Loop kin
         .loops(kForever, kind);
 }
 
-void TapMotion::squeeze() { pulse(restScale_ - uniform(0.1f), 0.1f, 0.1f); }
+void TapMotion::squeeze() {
+    pulse(restScale_ - uniform(0.1f), 0.1f, 0.1f);
+}
 
 void TapMotion::playTapEffect() {
     switch (random::integer(0, 4)) {

@@ -45,7 +45,8 @@ TEST_P(EveryPageTest, SaysItsTitleAndEveryThingMakesTheSoundOfItsName) {
         player.takeEvents();
         player.tap(object);
         const std::size_t clips = object.get<vehicleScript>() ? 2 : 1;
-        EXPECT_THAT(player.events().sounds, testing::AllOf(testing::SizeIs(clips), testing::Each(testing::EndsWith("/" + object.name))));
+        EXPECT_THAT(player.events().sounds,
+                    testing::AllOf(testing::SizeIs(clips), testing::Each(testing::EndsWith("/" + object.name))));
 
         if (GetParam() == kColours) {
             EXPECT_EQ(flower().colorNameText->text, object.name);

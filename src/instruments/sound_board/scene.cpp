@@ -23,7 +23,9 @@ void buildBalloon(Object& root) {
     kit::sway(root, 6, 2);
 }
 
-void addBalloons(Object& panel, const Data& /*layout*/) { panel.add<Piano2BallonScript>().prefbShape = buildBalloon; }
+void addBalloons(Object& panel, const Data& /*layout*/) {
+    panel.add<Piano2BallonScript>().prefbShape = buildBalloon;
+}
 
 SpriteRenderer& addPressable(Object& parent, std::string name, const Data& entry) {
     Object& object = parent.addChild(std::move(name), entry["at"].point());

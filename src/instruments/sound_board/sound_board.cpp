@@ -12,7 +12,9 @@ void hintAt(const Object& target) {
 
 }  // namespace
 
-void Piano2MainBtnController::onStart() { hintAt(object()); }
+void Piano2MainBtnController::onStart() {
+    hintAt(object());
+}
 
 void Piano2MainBtnController::onPointerDown() {
     if (DataManager::instance->checkBackTouch()) return;
@@ -40,7 +42,9 @@ void Piano2MainBtnController::show(const List<Sprite>& pictures) const {
     object().get<SpriteRenderer>()->sprite = pictures[hasPanel() ? 0 : 1];
 }
 
-void KeyPanel::onStart() { hintAt(keys()[0]->object()); }
+void KeyPanel::onStart() {
+    hintAt(keys()[0]->object());
+}
 
 void KeyPanel::onUpdate() {
     const std::optional<KeyHit> hit = pressedKey();
@@ -63,7 +67,8 @@ void DriftingPanel::onStart() {
     KeyPanel::onStart();
     for (int key = 0; key < spRendrBtn.count(); ++key) {
         const auto [offset, seconds] = drawDrift();
-        driftAround(spRendrBtn[key]->object(), sprtBtnPos[key]->position(), random::oneIn(2) ? -offset : offset, seconds);
+        driftAround(spRendrBtn[key]->object(), sprtBtnPos[key]->position(), random::oneIn(2) ? -offset : offset,
+                    seconds);
     }
 }
 

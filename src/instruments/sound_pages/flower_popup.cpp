@@ -41,13 +41,18 @@ void ColorControllerScript::hideFlowerCanvas() {
     if (petalsCanvas) petalsCanvas->setActive(false);
 }
 
-void ColorControllerScript::playLeafSnd() const { SoundHelperCS::instance->playSound(audioLeaf); }
+void ColorControllerScript::playLeafSnd() const {
+    SoundHelperCS::instance->playSound(audioLeaf);
+}
 
 void ColorControllerScript::ShowPressHint() {
     Object& shown = hand->object();
     shown.setActive(true);
     pulse_.kill();
-    pulse_ = tween::sequence(shown).append(tween::scale(shown, 0.9f, 0.5f)).append(tween::scale(shown, 1, 0.5f)).loops(kForever);
+    pulse_ = tween::sequence(shown)
+                 .append(tween::scale(shown, 0.9f, 0.5f))
+                 .append(tween::scale(shown, 1, 0.5f))
+                 .loops(kForever);
 }
 
 void ColorControllerScript::hidePressHint() {
@@ -68,13 +73,16 @@ void ColorPetalController::pick() {
     log::info("Image clicked!");
     flower.playLeafSnd();
 
-    tween::moveLocal(*rectTransform, moveDownPosition, animationDuration).onComplete(action(&ColorPetalController::endFall, false));
+    tween::moveLocal(*rectTransform, moveDownPosition, animationDuration)
+        .onComplete(action(&ColorPetalController::endFall, false));
     if (++flower.cntTapPetals == flower.totalPetals) {
         callAfter("hideFlowerPopup", animationDuration + 0.2f, [] { hideFlowerPopup(); });
     }
 }
 
-void ColorPetalController::regrow() { endFall(true); }
+void ColorPetalController::regrow() {
+    endFall(true);
+}
 
 void ColorPetalController::endFall(bool shown) {
     tween::killAll(*rectTransform);

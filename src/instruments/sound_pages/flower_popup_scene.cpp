@@ -32,8 +32,10 @@ void addFlowerPopup(Object& page) {
 
     kit::backing(canvas, 0.5f);
     kit::picture(canvas, "sound_pages/flower/bed", kHeart);
-    flower.colorNameText = kit::label(kit::slab(canvas, kit::Hue::Cream, {0, 2.86f}, {3.4f, 1.16f}).object(), "", {0, 0.05f}, 0.74f);
-    for (int i = 0; i < flower.totalPetals; ++i) flower.petalimages.emplace_back(addPetal(canvas, -72.0f * static_cast<float>(i + 1)));
+    flower.colorNameText =
+        kit::label(kit::slab(canvas, kit::Hue::Cream, {0, 2.86f}, {3.4f, 1.16f}).object(), "", {0, 0.05f}, 0.74f);
+    for (int i = 0; i < flower.totalPetals; ++i)
+        flower.petalimages.emplace_back(addPetal(canvas, -72.0f * static_cast<float>(i + 1)));
     kit::sway(kit::picture(canvas, "sound_pages/flower/heart", kHeart).object(), 6);
 
     // A left hand, across the flower from the hint's right hand.

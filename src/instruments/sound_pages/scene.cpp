@@ -14,7 +14,9 @@ constexpr std::array<kit::Ambience, catalogue::kSoundPages.count> kAmbiences{
     Clouds, Clouds, Leaves, Clouds, Clouds, Clouds, Sparkles, Sparkles, Snow, Clouds,
 };
 
-std::string asset(int page, std::string_view name) { return fmt::format("sound_pages/{}/{}", page, name); }
+std::string asset(int page, std::string_view name) {
+    return fmt::format("sound_pages/{}/{}", page, name);
+}
 
 /// Off until the bell is first tapped.
 void addSwing(Object& bell, Object& picture) {
@@ -72,7 +74,8 @@ void buildPage(Object& root, int page) {
     const Object& scenery = kit::backdrop(root, asset(page, "backdrop"), kAmbiences.at(page));
     if (kAmbiences.at(page) == Clouds) {
         // Above the roofs and the trees, which they would otherwise pass in front of.
-        for (const Ref<Object>& cloud : scenery.children()) cloud->localPosition.y = 3.2f + (cloud->localPosition.y - 1.9f) / 2;
+        for (const Ref<Object>& cloud : scenery.children())
+            cloud->localPosition.y = 3.2f + (cloud->localPosition.y - 1.9f) / 2;
     }
     for (const Data& entry : layout["things"].items()) addThing(root, entry);
     if (page == DataManager::kColourPage) addFlowerPopup(root);
@@ -89,6 +92,8 @@ void buildContent(Object& root) {
 
 }  // namespace
 
-void buildSoundLevel(Object& root) { buildActivity(root, buildContent); }
+void buildSoundLevel(Object& root) {
+    buildActivity(root, buildContent);
+}
 
 }  // namespace chimewood

@@ -6,7 +6,9 @@
 namespace chimewood {
 namespace {
 
-bool isColourPage() { return DataManager::instance->whichSoundLvls == DataManager::kColourPage; }
+bool isColourPage() {
+    return DataManager::instance->whichSoundLvls == DataManager::kColourPage;
+}
 
 }  // namespace
 
@@ -37,9 +39,13 @@ void SoundingThing::onPointerDown() {
     AppriciationPopup();
 }
 
-void SoundingThing::showNotes() const { AllSndsManger::instance->showNotesParticles(object().position()); }
+void SoundingThing::showNotes() const {
+    AllSndsManger::instance->showNotesParticles(object().position());
+}
 
-void SoundingThing::playTapEffect() const { object().get<TapMotion>()->playTapEffect(); }
+void SoundingThing::playTapEffect() const {
+    object().get<TapMotion>()->playTapEffect();
+}
 
 void SoundingThing::drift(Vec2 reach, float seconds, Loop kind) const {
     const Vec2 leftUp{-reach.x, reach.y};
@@ -56,7 +62,9 @@ void SelfSoundingThing::playOwnSound() {
     callAfter("StopSound", 2, &SelfSoundingThing::StopSound);
 }
 
-bool bellSoundScript::ignoresTaps() const { return isColourPage() && ColorControllerScript::Instance->isPetalPopup; }
+bool bellSoundScript::ignoresTaps() const {
+    return isColourPage() && ColorControllerScript::Instance->isPetalPopup;
+}
 
 void bellSoundScript::answerTap() {
     playOwnSound();
