@@ -20,7 +20,9 @@ local function horn(pitches, wave, lowpass, times)
   end))
 end
 
-local function siren(pitch) return synth { duration = length, wave = "square", lowpass = 2400, pitch = pitch, volume = swell } end
+local function siren(pitch)
+  return synth { duration = length, wave = "square", lowpass = 2400, pitch = pitch, volume = swell }
+end
 
 -- Beats that die away, so many a second.
 local function throb(rate, decay) return function(t) return swell(t) * math.exp(-(t * rate % 1) * decay) end end
@@ -30,7 +32,8 @@ local function rush(lowpass, volume, gain)
 end
 
 local function engine(pitch, lowpass, volume, gain)
-  return synth { duration = length, wave = "saw", pitch = pitch, lowpass = lowpass, volume = volume or swell, resonance = 1.6, gain = gain }
+  return synth { duration = length, wave = "saw", pitch = pitch, lowpass = lowpass, volume = volume or swell,
+    resonance = 1.6, gain = gain }
 end
 
 local function bicycleBell(t)
@@ -40,17 +43,20 @@ local function bicycleBell(t)
 end
 
 local vehicles = {
-  car = together { horn({ 415, 520 }, "saw", 2800, { { 0, 0.2 }, { 0.3, 0.75 } }), engine({ 55, 60, 110, 80 }, 600, nil, -7) },
+  car = together { horn({ 415, 520 }, "saw", 2800, { { 0, 0.2 }, { 0.3, 0.75 } }),
+    engine({ 55, 60, 110, 80 }, 600, nil, -7) },
   bus = together { horn({ 233, 294 }, "saw", 1800, { { 0, 0.4 }, { 0.5, 1.1 } }), engine(48, 420, throb(14, 1), -6) },
   police_car = siren(function(t) return 1000 - 380 * math.cos(t * 2 * math.pi * 3) end),
   ambulance = siren(function(t) return t % 0.9 < 0.45 and 880 or 660 end),
-  fire_engine = together { siren { 420, 800, 1020, 1080, 900, 640 }, horn({ 185, 220 }, "saw", 1500, { { 0, 0.3 }, { 1.1, 1.6 } }) },
+  fire_engine = together { siren { 420, 800, 1020, 1080, 900, 640 },
+    horn({ 185, 220 }, "saw", 1500, { { 0, 0.3 }, { 1.1, 1.6 } }) },
   motorcycle = scratch { "Effects/MotorcyclePassing.wav", from = 1.4, seconds = length },
   bicycle = together(each({ 2350, 2372, 5900 }, function(pitch, i)
     return synth { duration = 1.6, pitch = pitch, volume = bicycleBell, gain = -4 * i }
   end)),
   tractor = together { engine({ 62, 70, 66 }, 700, throb(8, 4)), rush(900, throb(8, 7), -5) },
-  train = together { horn({ 587, 698, 880 }, "triangle", 3000, { { 0, 0.3 }, { 0.4, 1.1 } }), rush(2200, throb(5, 4), -4) },
+  train = together { horn({ 587, 698, 880 }, "triangle", 3000, { { 0, 0.3 }, { 0.4, 1.1 } }),
+    rush(2200, throb(5, 4), -4) },
   ship = horn({ 110, 138.6 }, "saw", 900, { { 0, 0.6 }, { 0.75, length } }),
   speedboat = together { engine({ 90, 150, 175, 165, 185 }, 1500), rush(3500, swell, -8) },
   aeroplane = together { rush({ 700, 2600, 3200, 900 }, { 0.4, 0.9, 1, 0 }),

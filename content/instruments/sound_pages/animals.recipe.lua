@@ -28,7 +28,7 @@ page { number = 0, title = "On the farm", script = "common", cover = "cow",
     end) }),
     S.tree(450, 326, 90), S.tree(510, 316, 66, { leaves = "#8bd673" }),
     S.hill(376, "#a2e285", 10, 3.4), S.fence(400, 1540, 396), S.tree(-90, 440, 300),
-    place(230, 432, include "../../kit/barn.svg", { scale = 1.05 }), S.tree(1300, 430, 290, { fruit = "red" }),
+    place(230, 432, include "barn.svg", { scale = 1.05 }), S.tree(1300, 430, 290, { fruit = "red" }),
     S.hill(530, "#86d872", 14, 0.9), S.grass(60, { S.left, 430, S.width, 450 }),
     path("M168 432H292Q330 520 470 560T620 900H330Q400 640 250 570T168 432Z", "#f0d9a0", { opacity = 0.85 }),
     kennel(84, 590), ellipse(700, 652, 140, 30, "#9a6a44"), ellipse(690, 648, 112, 21, "#b07c50"),
@@ -64,7 +64,8 @@ page { number = 1, title = "Wild animals", script = "common", cover = "lion",
     circle(760, 330, 96, "#fff6c0"),
     path("M230 400L430 222Q490 204 550 222L760 400Z", "#cf8fa4"),
     path("M430 222Q490 204 550 222L596 261 552 250 526 272 492 248 456 272 432 250 386 261Z", "#fff3ee"),
-    S.hill(372, "#f3c877", 12, 1), acacia(1020, 384, 84, "#c2a559", "#b98652"), acacia(350, 388, 56, "#c2a559", "#b98652"),
+    S.hill(372, "#f3c877", 12, 1), acacia(1020, 384, 84, "#c2a559", "#b98652"),
+    acacia(350, 388, 56, "#c2a559", "#b98652"),
     S.hill(440, "#f2d272", 12, 4), S.hill(570, "#e6c35c", 16, 2), S.grass(70, { S.left, 440, S.width, 450 }, "#a98a26"),
     acacia(-100, 480, 260, "#7fb648", "#8a5632"), acacia(1270, 540, 400, "#7fb648", "#8a5632"),
     stroke("M1276 402Q1200 384 1090 392", "#8a5632", 16), S.leaf(1096, 392, 44, -70, "#7fb648"),
@@ -80,7 +81,8 @@ page { number = 1, title = "Wild animals", script = "common", cover = "lion",
     { "zebra", foot = { 900, 530 }, size = 220 },
     { "monkey", at = { 1160, 316 }, size = 150 },
     { "tiger", foot = { 250, 680 }, size = 220, flip = true },
-    { "hippo", at = { 750, 596 }, size = 220, floats = true, draw = creatures.wading(icon("hippopotamus", 0, 0, 200), 52) },
+    { "hippo", at = { 750, 596 }, size = 220, floats = true,
+      draw = creatures.wading(icon("hippopotamus", 0, 0, 200), 52) },
     { "gorilla", foot = { 1130, 678 }, size = 200 },
   },
 }
@@ -90,10 +92,12 @@ local bark = "#9a6238"
 local function bough(d, width, tipX, tipY)
   return { each(3, function(i)
       local x, y = tipX + (683 - tipX) * i / 4.6, tipY + 14
-      return { S.leaf(x, y, 50, 140, "#4aad49"), S.leaf(x, y, 44, -150, "#5cc24e"), S.blossom(x, y + 18, 30, "#ffb3d6") }
+      return { S.leaf(x, y, 50, 140, "#4aad49"), S.leaf(x, y, 44, -150, "#5cc24e"),
+        S.blossom(x, y + 18, 30, "#ffb3d6") }
     end),
     stroke(d, bark, width), place(0, -width / 4, stroke(d, lighter(bark, 0.15), width / 4)),
-    S.leaf(tipX, tipY, 56, tipX < 683 and -60 or 60, "#5cc24e"), S.leaf(tipX, tipY, 48, tipX < 683 and -125 or 125, "#4aad49"),
+    S.leaf(tipX, tipY, 56, tipX < 683 and -60 or 60, "#5cc24e"),
+    S.leaf(tipX, tipY, 48, tipX < 683 and -125 or 125, "#4aad49"),
     S.blossom(tipX, tipY, 40, "#ffb3d6") }
 end
 
@@ -131,7 +135,8 @@ page { number = 2, title = "Singing birds", script = "bird", cover = "toucan",
   },
   things = {
     { "gull", at = { 120, 220 }, size = 150, flip = true, sound = cry("birds/seagull", 1.9),
-      draw = creatures.bird { body = "white", wing = "#8494b4", belly = "white", beak = "yellow", bill = "long", flying = true } },
+      draw = creatures.bird { body = "white", wing = "#8494b4", belly = "white", beak = "yellow", bill = "long",
+        flying = true } },
     { "bluebird", at = { 450, 230 }, size = 150, flip = true, sound = thrice(scratch "Animal/Bird.wav", 0.12),
       draw = creatures.bird { body = "blue", belly = "#ffc58a" } },
     { "cuckoo", at = { 930, 218 }, size = 160, sound = cry "birds/cuckoo",
@@ -144,9 +149,11 @@ page { number = 2, title = "Singing birds", script = "bird", cover = "toucan",
     { "blackbird", at = { 510, 420 }, size = 140, sound = cry("birds/blackbird", 1.9),
       draw = creatures.bird { body = "#3d3347", beak = "#ffb92e" } },
     { "toucan", at = { 1010, 392 }, size = 176, sound = cry("birds/tucan", 1.9),
-      draw = creatures.bird { body = "#33304d", head = "#ffe45c", belly = "#ffe45c", beak = "#ff7a2e", bill = "huge" } },
+      draw = creatures.bird { body = "#33304d", head = "#ffe45c", belly = "#ffe45c", beak = "#ff7a2e",
+        bill = "huge" } },
     { "hen", foot = { 420, 680 }, size = 160, flip = true, sound = cry "birds/hen",
-      draw = creatures.bird { body = "#e58a45", belly = "#f7b877", beak = "yellow", crest = { comb, ellipse(-32, 28, 8, 13, "#f43b47") } } },
+      draw = creatures.bird { body = "#e58a45", belly = "#f7b877", beak = "yellow",
+        crest = { comb, ellipse(-32, 28, 8, 13, "#f43b47") } } },
     { "duck", at = { 1080, 614 }, size = 160, draw = function(raised) return creatures.wading(duck(raised), 50) end },
   },
 }
@@ -156,7 +163,8 @@ local ice = { "M-200 318H400L436 336 410 372 330 440 250 410 150 500 40 430-60 4
 page { number = 3, title = "In the sea", script = "common", cover = "dolphin",
   backdrop = {
     S.sky("#6cc4ff", "#e6f8ff", 330),
-    path("M1130 340L1210 236 1250 270 1310 196 1440 340Z", "#f4fbff"), path("M1310 196L1440 340H1330L1296 262Z", "#cfe8fa"),
+    path("M1130 340L1210 236 1250 270 1310 196 1440 340Z", "#f4fbff"),
+    path("M1310 196L1440 340H1330L1296 262Z", "#cfe8fa"),
     path("M-190 330L-90 170-20 240 30 206 130 330Z", "#f4fbff"), path("M-90 170L-20 240 10 330H-70Z", "#cfe8fa"),
     clipped(path(S.rolling(338, 7, 170)), {
       S.band(320, S.bottom, vertical("#52d3f0", "#1c66c4")), place(0, 440, S.sunbeams()),
@@ -184,20 +192,27 @@ page { number = 3, title = "In the sea", script = "common", cover = "dolphin",
   },
 }
 
-local function firefly(x, y) return circle(x, y, 20, radial({ "#fff59a", 0.8 }, { "#fff59a", 0 })) .. circle(x, y, 3.5, "#fffbd0") end
+local function firefly(x, y)
+  return circle(x, y, 20, radial({ "#fff59a", 0.8 }, { "#fff59a", 0 })) .. circle(x, y, 3.5, "#fffbd0")
+end
 
 page { number = 6, title = "The woods at night", script = "common", cover = "owl",
   backdrop = {
-    S.sky("#1b1c5c", "#6a5fc4", 470), S.stars(70, 360), circle(700, 215, 230, radial({ "#fff6c2", 0.45 }, { "#fff6c2", 0 })),
+    S.sky("#1b1c5c", "#6a5fc4", 470), S.stars(70, 360),
+    circle(700, 215, 230, radial({ "#fff6c2", 0.45 }, { "#fff6c2", 0 })),
     circle(700, 215, 128, "#fff6cf"),
-    each({ { 630, 160, 20 }, { 780, 180, 14 }, { 786, 256, 22 } }, function(c) return circle(c[1], c[2], c[3], "#f3e4a8") end),
-    S.scatter(22, { S.left, 460, S.width, 20 }, function(x, y, _, dice) return S.pine(x, y + 24, dice(130, 200), "#3a4a9c") end),
+    each({ { 630, 160, 20 }, { 780, 180, 14 }, { 786, 256, 22 } },
+      function(c) return circle(c[1], c[2], c[3], "#f3e4a8") end),
+    S.scatter(22, { S.left, 460, S.width, 20 },
+      function(x, y, _, dice) return S.pine(x, y + 24, dice(130, 200), "#3a4a9c") end),
     S.hill(452, "#2f7590", 14, 1),
-    path("M520 470Q560 370 620 352H790Q850 380 890 470Q700 496 520 470Z", "#6c6fae"), ellipse(705, 354, 88, 12, "#9598d0"),
+    path("M520 470Q560 370 620 352H790Q850 380 890 470Q700 496 520 470Z", "#6c6fae"),
+    ellipse(705, 354, 88, 12, "#9598d0"),
     stroke("M600 420L630 396M800 430L780 400", "#595c9a", 5),
     S.pine(1290, 520, 400, "#1f7a78"), S.pine(1450, 560, 440, "#1a6a70"), S.hill(560, "#2f8c80", 16, 3),
     stroke("M80 330Q200 326 350 306", "#5c3d3d", 24),
-    path("M-10 620Q40 540 30 300Q26 120-20-130H130Q110 200 120 400Q120 560 170 620Q80 640-10 620Z", horizontal("#4a3038", "#74504a")),
+    path("M-10 620Q40 540 30 300Q26 120-20-130H130Q110 200 120 400Q120 560 170 620Q80 640-10 620Z",
+      horizontal("#4a3038", "#74504a")),
     ellipse(76, 450, 24, 36, "#2c1c2e"), S.leaf(348, 306, 54, 60, "#2f9c78"), S.leaf(340, 308, 44, 130, "#268a70"),
     S.scatter(9, { S.left, -60, 560, 130 }, function(x, y, i, dice)
       return circle(x, y - x / 8, dice(80, 110), i % 2 == 0 and "#1a6a70" or "#1f7a78")
@@ -211,7 +226,8 @@ page { number = 6, title = "The woods at night", script = "common", cover = "owl
   },
   things = {
     { "owl", at = { 240, 236 }, size = 164 },
-    { "wolf", foot = { 700, 358 }, size = 196, draw = creatures.wolf, sound = scratch { "Animal/WolfHowl.wav", seconds = 3.2 } },
+    { "wolf", foot = { 700, 358 }, size = 196, draw = creatures.wolf,
+      sound = scratch { "Animal/WolfHowl.wav", seconds = 3.2 } },
     { "deer", foot = { 420, 550 }, size = 210, flip = true, sound = cry "mammals/deer/deer" },
     { "bear", foot = { 1080, 540 }, size = 240, draw = creatures.bear, sound = cry "mammals/bears/bear" },
     { "fox", foot = { 260, 678 }, size = 176, draw = creatures.fox, sound = cry "mammals/dogs/fox" },

@@ -27,7 +27,8 @@ M.wolf = sitting("wolf", "#a6a6a8", "#ececec", brush("#8f8f94", "#ececec"))
 M.fox = sitting("fox", "#ff7417", "#fff1dc", brush("#f4640e", "#fff1dc"))
 M.bear = sitting("bear", "#8a6054", "#d9a877")
 M.frog = {
-  mirrored { place(58, 56, ellipse(0, 0, 24, 36, "#93b312"), { rotate = 28 }), stroke("M56 88H90M60 88L86 76", "#93b312", 11) },
+  mirrored { place(58, 56, ellipse(0, 0, 24, 36, "#93b312"), { rotate = 28 }),
+    stroke("M56 88H90M60 88L86 76", "#93b312", 11) },
   ellipse(0, 42, 52, 48, "#b0cd17"), ellipse(0, 52, 30, 34, "#eef5b0"),
   mirrored(stroke("M38 36L30 86M30 88L16 92M30 88L44 92", "#a0bf14", 12)), icon("frog", 0, -30, 132),
 }
@@ -62,9 +63,11 @@ function M.bird(look)
     return place(6, 0, {
       not look.flying and stroke("M-6 64V92M-20 93H2M22 64V92M8 93H30", "#f08a2c", 6),
       each(3, function(i)
-        return place(52, 30, ellipse(24, 0, 28, 9, i == 2 and look.body or wingColour), { rotate = -i * 19 - 8 * raised })
+        return place(52, 30, ellipse(24, 0, 28, 9, i == 2 and look.body or wingColour),
+          { rotate = -i * 19 - 8 * raised })
       end),
-      clipped(trunk, { rect(-70, -40, 150, 120, look.body), ellipse(-24, 44, 46, 50, look.belly or lighter(look.body, 0.2)),
+      clipped(trunk, { rect(-70, -40, 150, 120, look.body),
+        ellipse(-24, 44, 46, 50, look.belly or lighter(look.body, 0.2)),
         look.marks }),
       place(-22, -34, {
         look.crest,

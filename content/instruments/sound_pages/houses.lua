@@ -20,7 +20,8 @@ function M.house(x, y, width, height, colour, options)
     options.awning and {
       rect(-half + 16, -62, width - 32, 54, "#d9f3ff", pen("white", 4, { rx = 5 })),
       each(8, function(i)
-        return path({ "M", -half + (i - 1) * width / 8, -84, "h", width / 8, "v22a", width / 16, 10, 0, 0, 1, -width / 8, "0Z" },
+        return path({ "M", -half + (i - 1) * width / 8, -84, "h", width / 8, "v22a", width / 16, 10, 0, 0, 1,
+          -width / 8, "0Z" },
           i % 2 == 0 and "white" or options.awning)
       end),
     } or { path("M-20 0V-44A20 20 0 0 1 20-44V0Z", darker(colour, 0.4)), circle(11, -26, 3, "yellow") },

@@ -21,7 +21,8 @@ local function middleOf(thing) return thing.at or { thing.foot[1], thing.foot[2]
 
 local function drawn(thing, x, y, size, wings)
   local body = thing.draw or icon(thing.icon or thing[1], 0, 0, drawnSize)
-  return place(x, y, type(body) == "function" and body(wings or 0) or body, { scale = size / drawnSize, flip = thing.flip })
+  return place(x, y, type(body) == "function" and body(wings or 0) or body,
+    { scale = size / drawnSize, flip = thing.flip })
 end
 
 local function declareThing(folder, script, thing)
@@ -54,7 +55,8 @@ end
 local function declareThumbnail(fields)
   local cover
   for _, thing in ipairs(fields.things) do cover = thing[1] == fields.cover and thing or cover end
-  picture { name = "thumbs/sounds/" .. fields.number, size = { 240, 170 }, svg = clipped(rect(0, 0, 240, 170, nil, { rx = 20 }), {
+  picture { name = "thumbs/sounds/" .. fields.number, size = { 240, 170 },
+    svg = clipped(rect(0, 0, 240, 170, nil, { rx = 20 }), {
     place(-31, 0, fields.backdrop, { scale = 170 / 768 }), outlined("white", 4, drawn(cover, 120, 86, 134)),
   }) }
 end

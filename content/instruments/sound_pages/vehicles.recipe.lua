@@ -13,8 +13,10 @@ end
 page { number = 4, title = "In the town", script = "vehicle", cover = "fire_engine",
   backdrop = {
     S.sky(nil, nil, 380),
-    S.scatter(17, { S.left, 170, S.width, 100 }, function(x, y, _, dice) return rect(x - 50, y, dice(70, 110), 260, "#b5dcf7", { rx = 8 }) end),
-    house(-100, 400, 170, 220, "#ffc9de", { roof = "purple" }), house(90, 400, 190, 170, "#ffe08a", { roof = "red", awning = "red" }),
+    S.scatter(17, { S.left, 170, S.width, 100 },
+      function(x, y, _, dice) return rect(x - 50, y, dice(70, 110), 260, "#b5dcf7", { rx = 8 }) end),
+    house(-100, 400, 170, 220, "#ffc9de", { roof = "purple" }),
+    house(90, 400, 190, 170, "#ffe08a", { roof = "red", awning = "red" }),
     house(290, 400, 190, 230, "#8fdcd2"), house(590, 400, 200, 160, "#ffb58a", { roof = "#5d8fd6", awning = "teal" }),
     house(790, 400, 180, 226, "#c4b2ff"), house(1090, 400, 190, 164, "#ffc9de", { roof = "teal", awning = "pink" }),
     house(1290, 400, 190, 226, "#ffe08a"), house(1476, 400, 160, 170, "#a9dcff", { roof = "red" }),
@@ -41,19 +43,23 @@ local function viaduct(from, arches, y)
     each(arches, function(i)
       return place(from + (i - 1) * span, y, {
         path("M0 0H151V170H128V92A53 53 0 0 0 22 92V170H0Z", vertical(stone, darker(stone, 0.12))),
-        path("M22 92A53 53 0 0 1 128 92", "none", { stroke = lighter(stone, 0.4), stroke_width = 9, stroke_dasharray = "15 4" }),
+        path("M22 92A53 53 0 0 1 128 92", "none",
+          { stroke = lighter(stone, 0.4), stroke_width = 9, stroke_dasharray = "15 4" }),
         stroke("M4 36h18M126 28h20M2 120h14M134 140h14", darker(stone, 0.16), 4),
       })
     end),
-    rect(from, y - 4, arches * span + 10, 18, lighter(stone, 0.35), { rx = 5 }), rect(from, y - 10, arches * span, 7, "#6c668c"),
+    rect(from, y - 4, arches * span + 10, 18, lighter(stone, 0.35), { rx = 5 }),
+    rect(from, y - 10, arches * span, 7, "#6c668c"),
   }
 end
 
 local function lighthouse(x, y)
   return place(x, y, {
     ellipse(0, 22, 110, 16, "white", { opacity = 0.5 }), S.rock(0, 24, 170, "#9a9cc0"),
-    clipped(path "M-34-20L-21-160H21L34-20Z", { rect(-40, -160, 80, 140, "white"), rect(-40, -130, 80, 30, "red"), rect(-40, -70, 80, 30, "red") }),
-    rect(-16, -190, 32, 30, "#fff3b0", pen("#56507a", 4)), stroke("M-28-160H28", "#56507a", 7), path("M-25-190L0-214 25-190Z", "red", pen("red", 4)),
+    clipped(path "M-34-20L-21-160H21L34-20Z",
+      { rect(-40, -160, 80, 140, "white"), rect(-40, -130, 80, 30, "red"), rect(-40, -70, 80, 30, "red") }),
+    rect(-16, -190, 32, 30, "#fff3b0", pen("#56507a", 4)), stroke("M-28-160H28", "#56507a", 7),
+    path("M-25-190L0-214 25-190Z", "red", pen("red", 4)),
   })
 end
 
@@ -73,7 +79,8 @@ page { number = 5, title = "Off we go", script = "vehicle", cover = "ship",
       vertical("#a2e285", "#72cf68")),
     path("M668 394Q668 318 712 316Q748 320 748 394Z", "#4a3f66", pen("#e0a57e", 10)), rect(590, 382, 150, 7, "#6c668c"),
     rect(590, 388, 166, 18, "#ebc4ab", { rx = 5 }),
-    S.pine(780, 312, 84), S.pine(826, 350, 64), S.tree(1440, 430, 150), S.bush(740, 520, 90, nil, "white"), S.grass(16, { 780, 430, 700, 80 }),
+    S.pine(780, 312, 84), S.pine(826, 350, 64), S.tree(1440, 430, 150), S.bush(740, 520, 90, nil, "white"),
+    S.grass(16, { 780, 430, 700, 80 }),
     launchPad(1220, 410), lighthouse(1290, 680),
   },
   things = {
