@@ -74,8 +74,7 @@ void buildPage(Object& root, int page) {
     const Object& scenery = kit::backdrop(root, asset(page, "backdrop"), kAmbiences.at(page));
     if (kAmbiences.at(page) == Clouds) {
         // Above the roofs and the trees, which they would otherwise pass in front of.
-        for (const Ref<Object>& cloud : scenery.children())
-            cloud->localPosition.y = 3.2f + (cloud->localPosition.y - 1.9f) / 2;
+        for (const Ref<Object>& cloud : scenery.children()) cloud->localPosition.y = 3.2f;
     }
     for (const Data& entry : layout["things"].items()) addThing(root, entry);
     if (page == DataManager::kColourPage) addFlowerPopup(root);
