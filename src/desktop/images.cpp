@@ -1,6 +1,7 @@
 #include "desktop/images.h"
 
 #include <SDL_image.h>
+#include <webp/decode.h>
 
 namespace chimewood::desktop {
 namespace {
@@ -15,6 +16,11 @@ float bigEndian(std::string_view file, std::size_t at, std::size_t bytes) {
 
 std::optional<Vec2> claimedSize(std::string_view file) {
     if (file.starts_with("\x89PNG") && file.size() >= 24) return Vec2{bigEndian(file, 16, 4), bigEndian(file, 20, 4)};
+    int width = 0;
+    int height = 0;
+    if (WebPGetInfo(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &width, &height)) {
+        return Vec2{static_cast<float>(width), static_cast<float>(height)};
+    }
     if (!file.starts_with("\xff\xd8")) return std::nullopt;
     // A JPEG is a chain of segments, of which the frame header holds the size.
     for (std::size_t at = 2; at + 9 <= file.size() && file[at] == '\xff';) {
@@ -35,7 +41,7 @@ Surface blankSurface(int width, int height) {
 
 Surface decodeImage(std::string_view file) {
     // Starting the decoders is the one step that is not safe on several threads at once.
-    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP);
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
     if (!decoded) return nullptr;
     Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), kPixelFormat, 0));

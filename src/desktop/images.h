@@ -15,7 +15,7 @@ inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Surface blankSurface(int width, int height);
 
-/// A PNG or JPEG file as premultiplied pixels; null if it is damaged. May be called from any thread.
+/// A PNG, JPEG or WebP file as premultiplied pixels; null if it is damaged. May be called from any thread.
 Surface decodeImage(std::string_view file);
 
 /// The size of an image from outside. It is refused, before any decoding, if it claims to be absurdly large.

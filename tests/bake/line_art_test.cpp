@@ -24,7 +24,7 @@ protected:
         std::vector<int> found;
         for (int region = 0; region < std::ssize(Json::parse(asset("data", "page").bytes)); ++region) {
             const Asset picture = asset("pictures", fmt::format("page/{}", region));
-            const Image mask = decodePng(picture.bytes);
+            const Image mask = decodeImage(picture.bytes);
             const auto column = static_cast<int>(x - 100 + std::lround(double{picture.facts["pivot"][0]} * mask.width));
             const auto row = static_cast<int>(y - 50 + std::lround(double{picture.facts["pivot"][1]} * mask.height));
             const bool inside = column >= 0 && row >= 0 && column < mask.width && row < mask.height;

@@ -55,11 +55,14 @@ Route learnRouteToPiano() {
     Player player({.app = {.ads = desktop::AdMode::House}});
     Route route;
     player.arriveAt("SplashScreen");
-    for (const char* name : {"Start", "Close", "English", "Done", "PLAY", "Instruments", "Piano", "3"}) {
+    const auto learn = [&](const char* name) {
         player.wait(2.5f);
         player.tap(name);
         route[name] = pointer::screenPosition();
-    }
+    };
+    for (const char* name : {"Start", "Close", "English", "Done", "PLAY", "Instruments", "Piano"}) learn(name);
+    player.arriveAt("MusicalInstrument");
+    learn("3");
     return route;
 }
 

@@ -4,6 +4,8 @@
 
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <webp/decode.h>
+#include <webp/encode.h>
 
 #include "bake/support.h"
 
@@ -24,6 +26,16 @@ Pixel unpremultiply(std::uint32_t argb) {
         return static_cast<std::uint8_t>((((argb >> shift) & 0xff) * kOpaque + alpha / 2) / alpha);
     };
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+Image decodePng(std::string_view png) {
+    png_image header{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&header, png.data(), png.size())) throw Error("{}", header.message);
+    header.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(header.width), static_cast<int>(header.height)};
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    if (!png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr)) throw Error("{}", header.message);
+    return image;
 }
 
 }  // namespace
@@ -81,21 +93,6 @@ Image crop(const Image& image, Area area) {
     return part;
 }
 
-void bleedEdges(Image& image) {
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (image.at(x, y).a != 0) continue;
-            Pixel strongest{};
-            for (int row = std::max(0, y - 1); row <= std::min(image.height - 1, y + 1); ++row) {
-                for (int column = std::max(0, x - 1); column <= std::min(image.width - 1, x + 1); ++column) {
-                    if (image.at(column, row).a > strongest.a) strongest = image.at(column, row);
-                }
-            }
-            image.at(x, y) = {strongest.r, strongest.g, strongest.b, 0};
-        }
-    }
-}
-
 std::string encodePng(const Image& image) {
     png_image header{.version = PNG_IMAGE_VERSION,
                      .width = static_cast<png_uint_32>(image.width),
@@ -115,13 +112,38 @@ std::string encodePng(const Image& image) {
     return png.substr(0, size);
 }
 
-Image decodePng(std::string_view png) {
-    png_image header{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&header, png.data(), png.size())) throw Error("{}", header.message);
-    header.format = PNG_FORMAT_RGBA;
-    Image image{static_cast<int>(header.width), static_cast<int>(header.height)};
+std::string encodeWebp(const Image& image) {
+    // Higher efforts take several times as long to save a few parts in a hundred.
+    constexpr int kEffort = 3;
+    WebPConfig config;
+    WebPPicture picture;
+    if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kEffort) || !WebPPictureInit(&picture)) {
+        throw Error("the WebP library does not match its headers");
+    }
+    const Owned<WebPPicture, WebPPictureFree> pixels(&picture);
+    std::string file;
+    picture.use_argb = 1;
+    picture.width = image.width;
+    picture.height = image.height;
+    picture.custom_ptr = &file;
+    picture.writer = [](const std::uint8_t* bytes, std::size_t count, const WebPPicture* from) {
+        static_cast<std::string*>(from->custom_ptr)->append(reinterpret_cast<const char*>(bytes), count);
+        return 1;
+    };
+    if (!WebPPictureImportRGBA(&picture, &image.pixels.front().r, image.width * 4) || !WebPEncode(&config, &picture)) {
+        throw Error("WebP error {}", static_cast<int>(picture.error_code));
+    }
+    return file;
+}
+
+Image decodeImage(std::string_view file) {
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    Image image;
+    if (!WebPGetInfo(bytes, file.size(), &image.width, &image.height)) return decodePng(file);
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    if (!png_image_finish_read(&header, nullptr, image.pixels.data(), 0, nullptr)) throw Error("{}", header.message);
+    if (!WebPDecodeRGBAInto(bytes, file.size(), &image.pixels.front().r, image.pixels.size() * 4, image.width * 4)) {
+        throw Error("a damaged WebP file");
+    }
     return image;
 }
 

@@ -36,11 +36,11 @@ Area visibleArea(const Image& image, int margin);
 
 Image crop(const Image& image, Area area);
 
-/// Gives the invisible pixels beside an edge that edge's colour, so that filtering draws no dark fringe.
-void bleedEdges(Image& image);
-
 /// RGB when the image is opaque, else RGBA.
 std::string encodePng(const Image& image);
-Image decodePng(std::string_view png);
+/// Lossless.
+std::string encodeWebp(const Image& image);
+/// Either of the two.
+Image decodeImage(std::string_view file);
 
 }  // namespace chimewood::bake

@@ -17,8 +17,8 @@ std::vector<Asset> bakeData(const Entry& entry, const Path& /*scratch*/) {
 }
 
 constexpr std::array kKinds{
-    Kind{.name = "picture", .version = 1, .bake = bakePicture},
-    Kind{.name = "lineArt", .version = 2, .bake = bakeLineArt},
+    Kind{.name = "picture", .version = 2, .bake = bakePicture},
+    Kind{.name = "lineArt", .version = 3, .bake = bakeLineArt},
     Kind{.name = "sound", .version = 2, .bake = bakeSound, .prepare = prepareSounds},
     Kind{.name = "data", .version = 1, .bake = bakeData},
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "bake/picture.h"
 #include "bake/regions.h"
 
 namespace chimewood::bake {
@@ -18,7 +19,7 @@ Image render(const Json& picture, double scale) {
 Asset outlineOf(const std::string& name, const Json& lines, std::array<std::uint8_t, 3> ink) {
     Image image = render(lines, lines.at("scale"));
     for (Pixel& pixel : image.pixels) pixel = {ink[0], ink[1], ink[2], static_cast<std::uint8_t>(255 - pixel.g)};
-    return {"pictures", name, "png", encodePng(image), {{"size", lines.at("size")}, {"pivot", {0.5, 0.5}}}};
+    return pictureAsset(name, image, {{"size", lines.at("size")}, {"pivot", {0.5, 0.5}}});
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ std::vector<Asset> bakeLineArt(const Entry& entry, const Path& /*scratch*/) {
         const std::string name = fmt::format("{}/{}", entry.name, list.size());
         const Json facts{{"size", {area.width, area.height}},
                          {"pivot", {(middleX - area.x) / area.width, (middleY - area.y) / area.height}}};
-        assets.push_back({"pictures", name, "png", encodePng(mask), facts});
+        assets.push_back(pictureAsset(name, mask, facts));
 
         Json paths = Json::array();
         for (const Polygon& polygon : polygons) {

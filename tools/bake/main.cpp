@@ -5,6 +5,7 @@
 #include <glib.h>
 
 #include "bake/bake.h"
+#include "bake/image.h"
 #include "bake/measure.h"
 #include "bake/pack.h"
 #include "bake/sheet.h"
@@ -21,7 +22,7 @@ std::vector<Asset> select(const Path& output, const std::string& section, const 
 void writePicture(const Path& output, const std::string& name, const Path& file) {
     const Asset first = select(output, "pictures", name).front();
     if (first.name != name) throw Error("there is no picture \"{}\"", name);
-    writeFile(file, first.bytes);
+    writeFile(file, encodePng(decodeImage(first.bytes)));
 }
 
 std::string describeKey(double key) {

@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "bake/image.h"
-
 namespace chimewood::bake {
 namespace {
 
@@ -14,6 +12,13 @@ using Pair = std::array<double, 2>;
 constexpr int kTrimMargin = 2;
 
 }  // namespace
+
+Asset pictureAsset(const std::string& name, const Image& image, const Json& facts) {
+    // WebP halves the size. A backdrop stays a PNG, which the app decodes far sooner and without holding it whole.
+    constexpr std::size_t kLargestWebp = 1'000'000;
+    if (image.pixels.size() > kLargestWebp) return {"pictures", name, "png", encodePng(image), facts};
+    return {"pictures", name, "webp", encodeWebp(image), facts};
+}
 
 std::vector<Asset> bakePicture(const Entry& entry, const Path& /*scratch*/) {
     const Json& job = entry.job;
@@ -30,12 +35,11 @@ std::vector<Asset> bakePicture(const Entry& entry, const Path& /*scratch*/) {
                  (pivot[1] * image.height - visible.y) / visible.height};
         image = crop(image, visible);
     }
-    bleedEdges(image);
 
     Json facts{{"size", size}, {"pivot", pivot}};
     if (job.contains("border")) facts["border"] = job["border"];
     if (isOpaque(image)) facts["opaque"] = true;
-    return {{"pictures", entry.name, "png", encodePng(image), facts}};
+    return {pictureAsset(entry.name, image, facts)};
 }
 
 }  // namespace chimewood::bake

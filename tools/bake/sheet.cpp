@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include "bake/image.h"
+
 namespace chimewood::bake {
 namespace {
 
@@ -40,7 +42,7 @@ void drawCell(cairo_t* context, const Asset& picture, double width, double heigh
     cairo_move_to(context, 0, height + 2 * kLineHeight);
     cairo_show_text(context, sizeText.c_str());
 
-    const Surface image = loadPng(picture.bytes);
+    const Surface image = loadPng(encodePng(decodeImage(picture.bytes)));
     const double imageWidth = cairo_image_surface_get_width(image.get());
     const double imageHeight = cairo_image_surface_get_height(image.get());
     const double scale = std::min({width / imageWidth, height / imageHeight, 1.0});

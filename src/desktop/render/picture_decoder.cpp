@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <png.h>
+#include <webp/decode.h>
 
 #include "desktop/images.h"
 
@@ -120,17 +121,38 @@ private:
     png_infop info_ = png_create_info_struct(png_);
 };
 
-}  // namespace
-
-Surface decodePicture(std::string_view png, Vec2 limit) {
-    PngReader reader(png);
-    if (!reader.open()) return nullptr;
-    const int width = reader.width();
-    const int height = reader.height();
+Surface surfaceWithin(int width, int height, Vec2 limit) {
     const auto fit = [](int length, float most) {
         return static_cast<int>(std::clamp(std::round(most), 1.0f, static_cast<float>(length)));
     };
-    Surface picture(SDL_CreateRGBSurfaceWithFormat(0, fit(width, limit.x), fit(height, limit.y), 32, kPixelFormat));
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, fit(width, limit.x), fit(height, limit.y), 32, kPixelFormat));
+}
+
+Surface decodeWebp(std::string_view file, Vec2 limit) {
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(bytes, file.size(), &config.input) != VP8_STATUS_OK)
+        return nullptr;
+    Surface picture = surfaceWithin(config.input.width, config.input.height, limit);
+    if (!picture) return nullptr;
+
+    config.options.use_scaling = picture->w < config.input.width || picture->h < config.input.height;
+    config.options.scaled_width = picture->w;
+    config.options.scaled_height = picture->h;
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {static_cast<std::uint8_t*>(picture->pixels), picture->pitch,
+                            static_cast<std::size_t>(picture->pitch) * picture->h};
+    return WebPDecode(bytes, file.size(), &config) == VP8_STATUS_OK ? std::move(picture) : nullptr;
+}
+
+/// Shrinks it row by row while it is read, so the full picture is never in memory.
+Surface decodePng(std::string_view file, Vec2 limit) {
+    PngReader reader(file);
+    if (!reader.open()) return nullptr;
+    const int width = reader.width();
+    const int height = reader.height();
+    Surface picture = surfaceWithin(width, height, limit);
     if (!picture) return nullptr;
 
     std::optional<Shrinker> shrinker;
@@ -143,6 +165,12 @@ Surface decodePicture(std::string_view png, Vec2 limit) {
         if (shrinker) shrinker->add(y, row);
     }
     return picture;
+}
+
+}  // namespace
+
+Surface decodePicture(std::string_view file, Vec2 limit) {
+    return file.starts_with("RIFF") ? decodeWebp(file, limit) : decodePng(file, limit);
 }
 
 }  // namespace chimewood::desktop

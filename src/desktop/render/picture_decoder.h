@@ -7,8 +7,8 @@
 
 namespace chimewood::desktop {
 
-/// A pack's PNG as premultiplied pixels, shrunk to `limit` if it is larger; null if it is damaged. It is shrunk row by
-/// row while it is read, so the full picture is never in memory. May be called from any thread.
-Surface decodePicture(std::string_view png, Vec2 limit);
+/// A pack's PNG or WebP file as premultiplied pixels, shrunk to `limit` if it is larger; null if it is damaged.
+/// May be called from any thread.
+Surface decodePicture(std::string_view file, Vec2 limit);
 
 }  // namespace chimewood::desktop
