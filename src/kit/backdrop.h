@@ -11,6 +11,9 @@ enum class Ambience { None, Clouds, SunnyDay, Underwater, Leaves, Sparkles, Snow
 
 void addAmbience(Object& scenery, Ambience ambience);
 
+/// For a backdrop whose picture is chosen later.
+void addAmbience(Object& scenery, Ambience ambience);
+
 /// A picture that reaches every edge of the screen, behind everything else. Add more scenery to the returned object.
 Object& backdrop(Object& parent, std::string_view picture, Ambience ambience);
 

@@ -5,14 +5,6 @@
 
 namespace chimewood {
 
-void AllInstrumentController::onWake() {
-    if (Instance) {
-        destroy(object());
-    } else {
-        Instance = this;
-    }
-}
-
 void AllInstrumentController::onStart() {
     DataManager& data = DataManager::instance;
     SoundHelperCS::instance->pauseBGM();

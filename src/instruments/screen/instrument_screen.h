@@ -1,16 +1,15 @@
 #pragma once
 
+#include "core/one_per_scene.h"
 #include "shell/shell.h"
 
 namespace chimewood {
 
 /// Shows one variant of the instrument that routing chose, and swaps it when a variant button is pressed.
-class AllInstrumentController : public Component {
+class AllInstrumentController : public OnePerScene<AllInstrumentController> {
 public:
     /// The values of `instruType`.
     static constexpr int kPiano = 1, kDrum = 2, kFlute = 3, kGuitar = 4, kSaxophone = 5, kXylophone = 6, kHarp = 7;
-
-    static inline Ref<AllInstrumentController> Instance;
 
     int instruType = 0;
     /// The variant, from 0 to 2.
@@ -36,7 +35,6 @@ public:
     void changeInstrumentPrefab();
 
 private:
-    void onWake() override;
     void onStart() override;
 
     bool hasKnownType() const { return instruType >= kPiano && instruType <= kHarp; }

@@ -2,14 +2,6 @@
 
 namespace chimewood {
 
-void ColorControllerScript::onWake() {
-    if (Instance) {
-        destroy(object());
-    } else {
-        Instance = this;
-    }
-}
-
 void ColorControllerScript::onStart() {
     hand->object().setActive(false);
     hand2->object().setActive(false);

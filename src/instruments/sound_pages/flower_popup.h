@@ -2,15 +2,14 @@
 
 #include <string>
 
+#include "core/one_per_scene.h"
 #include "shell/shell.h"
 
 namespace chimewood {
 
 /// The colour page's popup: a flower in the colour of the tapped bell, which closes when its petals are picked.
-class ColorControllerScript : public Component {
+class ColorControllerScript : public OnePerScene<ColorControllerScript> {
 public:
-    static inline Ref<ColorControllerScript> Instance;
-
     /// By colour number.
     List<Color> colorList;
     List<std::string> strColorName;
@@ -35,7 +34,6 @@ public:
     void hidePressHint();
 
 private:
-    void onWake() override;
     void onStart() override;
 
     Tween pulse_;

@@ -48,11 +48,6 @@ Tween peekUnder(Object& bell) {
 
 }  // namespace
 
-void SwapBellScript::onWake() {
-    if (Instance) return destroy(object());
-    Instance = this;
-}
-
 void SwapBellScript::onStart() {
     DataManager::instance->enableTouch();
     isTouchDisabled = true;

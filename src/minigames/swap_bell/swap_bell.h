@@ -1,17 +1,17 @@
 #pragma once
 
+#include "core/one_per_scene.h"
 #include "shell/shell.h"
 
 namespace chimewood {
 
 /// A thing is shown under one of three bells, the bells are shuffled, and the child has one guess at where it is. Every
 /// guess is a new load of the scene.
-class SwapBellScript : public Component {
+class SwapBellScript : public OnePerScene<SwapBellScript> {
 public:
     static constexpr int kPictures = 23;
     /// The heights of a bell that is down, of one that is lifted, and of the thing beneath.
     static constexpr float kDownY = -0.63f, kLiftedY = 0.64f, kHiddenY = -0.92f;
-    static inline Ref<SwapBellScript> Instance;
 
     /// Bell i starts at rest point i, over hidden object i.
     List<Ref<Object>> bells;
@@ -38,7 +38,6 @@ public:
     void showHiddenObj();
 
 private:
-    void onWake() override;
     void onStart() override;
 
     void swayTrees();
