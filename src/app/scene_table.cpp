@@ -7,9 +7,13 @@
 #include "instruments/sound_pages/sound_pages.h"
 #include "minigames/animal_home/animal_home.h"
 #include "minigames/big_to_small/big_to_small.h"
+#include "minigames/collect_notes/collect_notes.h"
 #include "minigames/collect_objects/collect_objects.h"
+#include "minigames/connect_dots/connect_dots.h"
 #include "minigames/match_the_animal/match_the_animal.h"
+#include "minigames/shape_sorting/shape_sorting.h"
 #include "minigames/swap_bell/swap_bell.h"
+#include "minigames/whack_a_mole/whack_a_mole.h"
 #include "shell/screens/level_screen.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/page_menus.h"
@@ -39,7 +43,11 @@ SceneTable sceneTable() {
         {"CollectObjects", buildCollectObjects},
         {"ColoringPage", buildColoringPage},
         {"ColoringFreeHand", buildColoringFreeHand},
+        {"CollectMusicalNotes", buildCollectNotes},
         {"SwapBell", buildSwapBell},
+        {"ConnectDots", buildConnectDots},
+        {"WhackAMoleScene", buildWhackAMole},
+        {"ShapeSorting", buildShapeSorting},
         {"MatchTheAnimal", buildMatchTheAnimal},
     };
 }
