@@ -12,6 +12,9 @@
 #include "minigames/connect_dots/connect_dots.h"
 #include "minigames/match_the_animal/match_the_animal.h"
 #include "minigames/shape_sorting/shape_sorting.h"
+#include "minigames/note_composer/note_composer.h"
+#include "minigames/piano_tiles/piano_tiles.h"
+#include "minigames/spot_the_difference/spot_the_difference.h"
 #include "minigames/swap_bell/swap_bell.h"
 #include "minigames/whack_a_mole/whack_a_mole.h"
 #include "shell/screens/level_screen.h"
@@ -36,6 +39,9 @@ SceneTable sceneTable() {
         {"SubLevelTapToFill", buildSubLevelTapToFill},
         {"SubLevelFreeHand", buildSubLevelFreeHand},
         {"SubScreenFindDifference", buildSubScreenFindDifference},
+        {"FindTheDifference", buildSpotTheDifference},
+        {"PianoTiles", buildPianoTiles},
+        {"MusicalNotes", buildNoteComposer},
         {"MusicalInstrument", buildMusicalInstrument},
         {"AnimalIdentify", buildAnimalHome},
         {"BigToSmallSort", buildBigToSmall},
