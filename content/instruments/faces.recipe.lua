@@ -1,6 +1,8 @@
 -- The faces of the variant buttons. Each is a picture of the sets, or a miniature drawn around 0, 0.
 
 local common = require "common"
+local saxophone = require "saxophone"
+local shapes = require "shapes"
 
 local function miniature(body) return { outlined("white", 2.5, body) } end
 
@@ -24,7 +26,9 @@ local catPiano = miniature {
 local soundBoard = miniature {
   circle(-20, -27, 9, "red"), circle(20, -27, 9, "red"), rect(-38, -28, 76, 62, "red", { rx = 12 }),
   rect(-32, -22, 64, 30, "cream", { rx = 6 }), text("ABC", 0, -7, 26, { fill = "ink", outline = false }),
-  each({ "orange", "blue", "green", "yellow" }, function(colour, i) return rect(i * 16.5 - 48.5, 12, 14.5, 17, colour, { rx = 3 }) end),
+  each({ "orange", "blue", "green", "yellow" }, function(colour, i)
+    return rect(i * 16.5 - 48.5, 12, 14.5, 17, colour, { rx = 3 })
+  end),
 }
 
 local cookingPot = miniature {
@@ -71,14 +75,77 @@ local rocket = miniature(place(0, 0, {
   end),
 }, { rotate = -38, scale = 0.9 }))
 
+local function guitar(body, head)
+  return miniature(place(0, 0, {
+    body, circle(-14, 0, 7.5, "ink"), rect(-33, -8, 5, 16, "#5e2f1c", { rx = 2 }), rect(-6, -4.5, 42, 9, "#5e3524"),
+    stroke("M38-9V9M44-9V9", "cream", 3), rect(33, -6.5, 15, 13, head, { rx = 3 }),
+    stroke("M-30-2H36M-30 2H36", "cream", 1),
+  }, { rotate = -45 }))
+end
+
+local acoustic = guitar(path("M-44 0C-44-26-22-24-15-16Q-12-14-7-16C14-20 14 20-7 16Q-12 14-15 16C-22 24-44 26-44 0Z",
+  "#f09a3c", pen("#7a3d1e", 2.5)), "#a8602f")
+
+local pineapple = guitar({
+  path("M0-8L12-24 12-12 26-17 18 0 26 17 12 12 12 24 0 8Z", "#2fa860"), ellipse(-19, 0, 26, 21, "yellow"),
+  clipped(ellipse(-19, 0, 26, 21), each(7, function(i)
+    return stroke({ "M", i * 13 - 92, -24, "l48 48m0-48l-48 48" }, "orange", 1.5)
+  end)),
+}, "#2fa860")
+
+-- The saxophones are drawn five times the size.
+local function horn(points, metal, keys)
+  local body, tube = saxophone(points, metal, "#ffd766")
+  return miniature(place(0, 0, {
+    body, each(keys, function(at, i) return tube.at(at,
+      function() return circle(0, 0, 22, bright(i * 3 - 2), pen("white", 8)) end) end),
+  }, { scale = 0.2 }))
+end
+
+local function curvedHorn(metal)
+  return horn({ { 104, -150, 13 }, { 50, -160, 19 }, { 22, -110, 26 }, { 34, 80, 40 }, { 0, 146, 43 }, { -66, 130, 45 },
+    { -84, 50, 48 }, { -100, 0, 58 }, { -120, -28, 84 } }, metal, { 3.2, 3.55, 3.9 })
+end
+
+local alto, tenor = curvedHorn "#ffae1f", curvedHorn "#3a7cf0"
+local soprano = horn({ { 106, -106, 13 }, { 60, -60, 26 }, { -60, 60, 40 }, { -96, 96, 54 }, { -116, 116, 84 } },
+  "#c4d0ec", { 2, 2.4, 2.8 })
+
+-- Each string is {x, top, bottom}.
+local function harp(strings, frame)
+  return { each(strings, function(s) return stroke({ "M", s[1], s[2], "V", s[3] }, "ink", 2) end), miniature(frame) }
+end
+
+local concertHarp = harp({ { -11, -28, 24 }, { -2, -24, 15 }, { 7, -18, 6 }, { 16, -18, -2 } }, {
+  shapes.tube { { -22, 32, 7 }, { 27, -12, 4 } }.draw("#b8552f", -1),
+  stroke("M-23 30V-33M-23-28C-6-38 0-16 16-20Q30-24 27-12M-28 33H-10", "#f59a1c", 8),
+})
+
+local bowHarp = harp({ { -14, -28, 20 }, { -4, -28, 20 }, { 6, -22, 20 }, { 16, -14, 20 } }, {
+  stroke("M-18 26C-42 14-34-34-8-30C8-28 24 2 29-18", "#e63f4a", 8),
+  path("M-22 17H28L36 10Q36 31 18 31H-14Z", "#e63f4a"),
+  stroke("M-22 18H26", "yellow", 3), path("M32-26L41-21 32-18Z", "yellow"), circle(28, -22, 7, "#e63f4a"),
+  circle(30, -23, 2, "ink"),
+})
+
+local lyre = harp({ { -9, -24, 16 }, { 0, -24, 16 }, { 9, -24, 16 } }, {
+  stroke("M-18-24H18", "yellow", 6),
+  common.bothSides(function(side)
+    return place(0, 0, stroke("M8 24C44 10 14-14 19-28Q24-37 30-29", "#f0583f", 8), { flip = side < 0 })
+  end),
+  each({ -2, 2, -1, 1, 0 }, function(n)
+    return place(0, 35, path("M0 0L-6-18A6.5 6.5 0 0 1 6-18Z", "#ffe3f4", pen("#b05cc4", 1.5)), { rotate = n * 30 })
+  end),
+})
+
 local faces = {
   piano = { grandPiano, soundBoard, catPiano },
   drum = { "drum", "long-drum", cookingPot },
   flute = { panPipes, recorder, birdFlute },
-  guitar = { "camping", "guitar", "desert-island" },
-  saxophone = { "night-with-stars", "circus-tent", "tropical-fish" },
+  guitar = { acoustic, "guitar", pineapple },
+  saxophone = { alto, soprano, tenor },
   xylophone = { toyXylophone, marimba, rocket },
-  harp = { "castle", "cherry-blossom", "spiral-shell" },
+  harp = { concertHarp, bowHarp, lyre },
 }
 
 for instrument, emblems in pairs(faces) do

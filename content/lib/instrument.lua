@@ -12,6 +12,7 @@
 -- and a key also has
 --   sound            its source
 --   hit = {w, h}     what takes presses, if not `size`; with `round = true`, the ellipse inside that
+--   taper            the height of `hit` at its right end, as a share of that at its left
 
 local ambiences = { none = 0, clouds = 1, sunny = 2, underwater = 3, leaves = 4, sparkles = 5 }
 local margin = 12
@@ -19,7 +20,8 @@ local margin = 12
 local function outlineOf(key)
   local w, h = table.unpack(key.hit or key.size)
   w, h = w / 200, h / 200
-  if not key.round then return { { -w, -h }, { w, -h }, { w, h }, { -w, h } } end
+  local right = h * (key.taper or 1)
+  if not key.round then return { { -w, -h }, { w, -right }, { w, right }, { -w, h } } end
   return each(20, function(i) return { w * math.cos(i * math.pi / 10), h * math.sin(i * math.pi / 10) } end)
 end
 
@@ -45,7 +47,7 @@ return function(fields)
 
   local layout = { ambience = ambiences[fields.ambience or "none"] or fail("unknown ambience %s", fields.ambience), parts = {} }
   layout.keys = each(fields.keys, function(key, number)
-    checkFields(key, "at size draw rotate order sound hit round")
+    checkFields(key, "at size draw rotate order sound hit round taper")
     local name = folder .. "key" .. number
     sound { name = name, key.sound }
     return with(declarePiece(name, key), { sound = name, outline = outlineOf(key) })

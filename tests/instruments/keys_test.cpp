@@ -28,9 +28,18 @@ const std::vector<Variant> kVariants{
     {"flute1", Screen::kFlute, 0, "Flute1Script"},
     {"flute2", Screen::kFlute, 1, "Flute2Script"},
     {"flute3", Screen::kFlute, 2, "Flute3Script"},
+    {"guitar1", Screen::kGuitar, 0, "Guitar1Script", 5},
+    {"guitar2", Screen::kGuitar, 1, "Guitar2Script", 7},
+    {"guitar3", Screen::kGuitar, 2, "Guitar3Script", 5},
+    {"saxophone1", Screen::kSaxophone, 0, "Saxophone1Script"},
+    {"saxophone2", Screen::kSaxophone, 1, "Saxophone2Script"},
+    {"saxophone3", Screen::kSaxophone, 2, "Saxophone3Script"},
     {"xylophone1", Screen::kXylophone, 0, "Xylophone1Script"},
     {"xylophone2", Screen::kXylophone, 1, "Xylophone2Script"},
     {"xylophone3", Screen::kXylophone, 2, "Xylophone3Script"},
+    {"harp1", Screen::kHarp, 0, "Harp1Script", 6},
+    {"harp2", Screen::kHarp, 1, "Harp2Script", 11},
+    {"harp3", Screen::kHarp, 2, "Harp3Script"},
 };
 
 template <class Script = KeyScript>
@@ -89,6 +98,66 @@ TEST_P(KeysTest, EveryKeyPlaysItsNoteAndComesBackToRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KeysTest, testing::ValuesIn(kVariants), [](const auto& test) { return test.param.name; });
+
+TEST(Strings, FiftyFastTapsAllSoundAndLeaveTheStringExactlyAtRest) {
+    constexpr int kTaps = 50;
+    struct Case {
+        int type;
+        int variant;
+        Vec2 pull;
+    };
+    const Case cases[] = {{Screen::kGuitar, 0, {}},
+                          {Screen::kGuitar, 1, {0, -0.07f}},
+                          {Screen::kGuitar, 2, {0, -0.07f}},
+                          {Screen::kHarp, 0, {0.05f, 0}},
+                          {Screen::kHarp, 1, {0.05f, 0}}};
+
+    test::Player player({.app = {.ads = desktop::AdMode::None}});
+    for (const auto& [type, variant, pull] : cases) {
+        KeyScript& script = enter(player, type, variant);
+        SCOPED_TRACE(script.object().name);
+        const Object& string = keyOf(script, script.notes().count() - 1);
+        const Transform rest = string.worldTransform();
+        const Vec2 middle = string.position();
+
+        player.takeEvents();
+        for (int i = 0; i < kTaps; ++i) player.tap(middle);
+        EXPECT_EQ(std::ssize(player.events().sounds), kTaps);
+        player.wait(0.3f);
+        EXPECT_EQ(string.worldTransform(), rest);
+
+        player.tap(middle);
+        EXPECT_TRUE(player.waitUntil([&] { return distance(string.position(), middle + pull) < 0.005f; }, 0.15f));
+    }
+}
+
+TEST(Strings, OnlyTheLyresFirstSixKeysPluckAStringEachItsOwn) {
+    test::Player player({.app = {.ads = desktop::AdMode::None}});
+    auto& lyre = enter<Harp3Script>(player, Screen::kHarp, 2);
+    const auto places = [&] {
+        std::vector<float> found;
+        for (const Ref<SpriteRenderer>& string : lyre.spRendrHarpStrings)
+            found.push_back(string->object().position().x);
+        return found;
+    };
+    const std::vector<float> rest = places();
+    ASSERT_EQ(rest.size(), 6u);
+
+    for (int number = 1; number <= 7; ++number) {
+        SCOPED_TRACE(number);
+        std::vector<float> plucked = rest;
+        if (number <= 6) plucked[number - 1] -= 0.07f;
+        // Low on the string, well away from its pearl.
+        const Vec2 at = keyOf(lyre, number).position() - Vec2{0, number <= 6 ? 1.2f : 0};
+
+        player.tap(at);
+        player.wait(0.07f);
+        EXPECT_THAT(places(), testing::Pointwise(testing::FloatNear(0.015f), plucked));
+        for (int i = 0; i < 50; ++i) player.tap(at);
+        player.wait(0.3f);
+        EXPECT_EQ(places(), rest);
+    }
+}
 
 TEST(Flute, APipeDipsAndComesBackToRestHoweverFastItIsPlayed) {
     test::Player player;

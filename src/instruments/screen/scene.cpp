@@ -58,6 +58,10 @@ void addMallet(Object& root, Xylophone3Script& script, const InstrumentLayout& l
     script.spStick->object().localPosition = Xylophone3Script::kMalletRest;
 }
 
+void addStrings(Object& root, Harp3Script& script, const InstrumentLayout& layout) {
+    script.spRendrHarpStrings = layout.addParts(root, "strings");
+}
+
 List<Sprite> faces(std::string_view type) {
     List<Sprite> found;
     for (int i = 1; i <= kVariants; ++i) found.push_back(sprite(fmt::format("instruments/faces/{}{}", type, i)));
@@ -102,7 +106,13 @@ void buildMusicalInstrument(Object& root) {
     screen.prefabDrum = buildDrums;
     screen.prefabFlute = {instrument<Flute1Script>("flute1", addPipes), instrument<Flute2Script>("flute2", addTitle),
                           instrument<Flute3Script>("flute3", addPipes)};
+    screen.prefabGuitar = {instrument<Guitar1Script>("guitar1"), instrument<Guitar2Script>("guitar2"),
+                           instrument<Guitar3Script>("guitar3")};
+    screen.prefabHarp = {instrument<Harp1Script>("harp1"), instrument<Harp2Script>("harp2"),
+                         instrument<Harp3Script>("harp3", addStrings)};
     screen.prefabPiano = {instrument<Piano1Script>("piano1"), buildSoundBoard, instrument<Piano3Script>("piano3")};
+    screen.prefabSaxophone = {instrument<Saxophone1Script>("saxophone1"), instrument<Saxophone2Script>("saxophone2"),
+                              instrument<Saxophone3Script>("saxophone3")};
     screen.prefabXylophone = {instrument<Xylophone1Script>("xylophone1"), instrument<Xylophone2Script>("xylophone2"),
                               instrument<Xylophone3Script>("xylophone3", addMallet)};
 }
