@@ -11,9 +11,12 @@
 #include "minigames/collect_objects/collect_objects.h"
 #include "minigames/connect_dots/connect_dots.h"
 #include "minigames/match_the_animal/match_the_animal.h"
-#include "minigames/shape_sorting/shape_sorting.h"
+#include "minigames/memory_cards/memory_cards.h"
+#include "minigames/mix_and_match/mix_and_match.h"
 #include "minigames/note_composer/note_composer.h"
 #include "minigames/piano_tiles/piano_tiles.h"
+#include "minigames/scratch_and_guess/scratch_and_guess.h"
+#include "minigames/shape_sorting/shape_sorting.h"
 #include "minigames/spot_the_difference/spot_the_difference.h"
 #include "minigames/swap_bell/swap_bell.h"
 #include "minigames/whack_a_mole/whack_a_mole.h"
@@ -50,6 +53,9 @@ SceneTable sceneTable() {
         {"ColoringPage", buildColoringPage},
         {"ColoringFreeHand", buildColoringFreeHand},
         {"CollectMusicalNotes", buildCollectNotes},
+        {"CardMatch", buildMemoryCards},
+        {"MixAndMatch", buildMixAndMatch},
+        {"ScratchGuess", buildScratchAndGuess},
         {"SwapBell", buildSwapBell},
         {"ConnectDots", buildConnectDots},
         {"WhackAMoleScene", buildWhackAMole},

@@ -52,4 +52,12 @@ Tween popIn(Object& object, float seconds) {
     return tween::scale(object, 1, seconds).ease(Ease::OutBack);
 }
 
+Tween showInTurn(SpriteRenderer& renderer, const List<Sprite>& frames, float secondsEach) {
+    const Tween sequence = tween::sequence(renderer.object());
+    for (const Sprite& frame : frames) {
+        sequence.call({renderer, [&renderer, frame] { renderer.sprite = frame; }}).wait(secondsEach);
+    }
+    return sequence;
+}
+
 }  // namespace chimewood::kit

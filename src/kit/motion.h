@@ -16,4 +16,7 @@ Object& drift(Object& object, float speed);
 /// Grows from nothing to scale 1, with a little bounce.
 Tween popIn(Object& object, float seconds = 0.4f);
 
+/// A sequence that puts each frame on the renderer and holds it. The last one stays.
+Tween showInTurn(SpriteRenderer& renderer, const List<Sprite>& frames, float secondsEach);
+
 }  // namespace chimewood::kit
