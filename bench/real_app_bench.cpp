@@ -89,18 +89,17 @@ void measureLaunch(const SoundServer& sound) {
     report("launch to first frame, warm", percentile(times, 50), "s", "0.3");
 }
 
-void measurePresses(const test::VirtualDisplay& display, const SoundServer& sound, const test::Route& route) {
+void measurePresses(const test::VirtualDisplay& display, const SoundServer& sound, Vec2 key) {
     const Owned<Display, XCloseDisplay> connection(XOpenDisplay(display.name().c_str()));
     const auto setButton = [&](bool down) {
         XTestFakeButtonEvent(connection.get(), 1, down, CurrentTime);
         XFlush(connection.get());
     };
-    const Vec2 key = route.at("3");
     XTestFakeMotionEvent(connection.get(), -1, static_cast<int>(key.x), static_cast<int>(key.y), CurrentTime);
 
     Ear ear(sound);
     std::vector<double> latencies;
-    // Presses stop counting when the praise popup covers the keys, 45 seconds after launch.
+    // Presses stop counting when the praise popup covers the keys, 45 seconds after the last ad.
     for (int press = 0; press < 15; ++press) {
         ear.awaitSilence(60 + press);
         const Stopwatch watch;
@@ -132,14 +131,14 @@ void measureMinimised(const test::VirtualDisplay& display, test::RealApp& app) {
 
 int main() try {
     using namespace chimewood;
-    const test::Route route = test::learnRouteToPiano();
+    const std::vector<test::Landmark> route = test::learnRouteToPiano();
     const bench::SoundServer sound;
     bench::measureLaunch(sound);
 
     const test::VirtualDisplay display;
     test::RealApp app(display, sound.environment());
-    app.reachPiano(route);
-    bench::measurePresses(display, sound, route);
+    app.follow(route);
+    bench::measurePresses(display, sound, route.back().at);
     bench::measureMinimised(display, app);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -39,16 +39,16 @@ std::string patch(const std::string& screen, Vec2 centre) {
 }
 
 TEST(RealWindow, AClickOnAPianoKeyIsSeenAndHeard) {
-    const Route route = learnRouteToPiano();
+    const std::vector<Landmark> route = learnRouteToPiano();
     const TempDir dir;
     const Recording recording{dir / "sound.raw"};
     const VirtualDisplay display;
     RealApp app(display, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.file.string()});
-    app.reachPiano(route);
+    app.follow(route);
 
     ASSERT_TRUE(eventually([&] { return recording.peakSince(recording.size() - Recording::kBytesPerSecond) == 0; }));
     const std::size_t silentUntil = recording.size();
-    const Vec2 key = route.at("3");
+    const Vec2 key = route.back().at;
     const std::string atRest = patch(display.pixels(), key);
 
     display.click(key);
@@ -61,7 +61,7 @@ TEST(RealWindow, AClickOnAPianoKeyIsSeenAndHeard) {
 TEST(RealWindow, WithoutAnAudioDeviceItPlaysOnInSilence) {
     const VirtualDisplay display;
     RealApp app(display, {"SDL_AUDIODRIVER=missing"});
-    EXPECT_TRUE(eventually([&] { return app.hasShown("Boot"); }));
+    EXPECT_TRUE(eventually([&] { return std::ranges::count(display.pixels(), 0) < 1366 * 768 * 2; })) << "nothing is drawn";
     EXPECT_EQ(app.process().stop(), 0) << app.output();
     EXPECT_THAT(app.output(), HasSubstr("No audio device"));
 }

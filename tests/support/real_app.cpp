@@ -1,5 +1,6 @@
 #include "support/real_app.h"
 
+#include <numeric>
 #include <thread>
 
 #include "support/player.h"
@@ -16,6 +17,29 @@ std::vector<std::string> launchCommand(const VirtualDisplay& display, std::vecto
     environment.insert(environment.begin(), {"env", "SDL_VIDEODRIVER=x11", "DISPLAY=" + display.name()});
     environment.insert(environment.end(), {"XDG_DATA_HOME=" + dir.path().string(), appProgram()});
     return environment;
+}
+
+/// The mean colours of a grid of cells around a point, which change little while what is there only wobbles.
+std::vector<int> lookAround(std::string_view screen, Vec2 point) {
+    constexpr int kCell = 20;
+    constexpr int kCells = 4;
+    std::vector<int> sums(kCells * kCells * 3);
+    for (int y = 0; y < kCell * kCells; ++y) {
+        for (int x = 0; x < kCell * kCells; ++x) {
+            const long pixel = (std::lround(point.y) + y - kCell * kCells / 2) * 1366 + std::lround(point.x) + x - kCell * kCells / 2;
+            for (int channel = 0; channel < 3; ++channel) {
+                sums[(y / kCell * kCells + x / kCell) * 3 + channel] += static_cast<unsigned char>(screen.at(pixel * 4 + channel));
+            }
+        }
+    }
+    for (int& sum : sums) sum /= kCell * kCell;
+    return sums;
+}
+
+bool isAlike(const std::vector<int>& one, const std::vector<int>& other) {
+    constexpr int kMeanDifference = 10;
+    const auto difference = [](int a, int b) { return std::abs(a - b); };
+    return std::transform_reduce(one.begin(), one.end(), other.begin(), 0, std::plus(), difference) < kMeanDifference * std::ssize(one);
 }
 
 }  // namespace
@@ -51,63 +75,39 @@ void VirtualDisplay::click(Vec2 pixel) const {
     xdotool({"mousemove", std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y)), "click", "1"});
 }
 
-Route learnRouteToPiano() {
+std::vector<Landmark> learnRouteToPiano() {
     Player player({.app = {.ads = desktop::AdMode::House}});
-    Route route;
+    std::vector<Landmark> route;
     player.arriveAt("SplashScreen");
-    const auto learn = [&](const char* name) {
+    for (const char* name : {"Start", "Close", "English", "Done", "PLAY", "Instruments", "Piano", "Close", "3"}) {
         player.wait(2.5f);
+        const desktop::Surface screen = player.look();
         player.tap(name);
-        route[name] = pointer::screenPosition();
-    };
-    for (const char* name : {"Start", "Close", "English", "Done", "PLAY", "Instruments", "Piano"}) learn(name);
-    player.arriveAt("MusicalInstrument");
-    learn("3");
+        const Vec2 at = pointer::screenPosition();
+        route.push_back({name, at, lookAround({static_cast<const char*>(screen->pixels), kScreenBytes}, at)});
+    }
     return route;
 }
 
 RealApp::RealApp(const VirtualDisplay& display, std::vector<std::string> environment)
     : display_(display), process_(launchCommand(display, std::move(environment), dir_), dir_ / "output") {}
 
-bool RealApp::hasShown(const std::string& scene) const {
-    return readFile(dir_ / "chimewood/analytics.jsonl").find(R"("screen_name":")" + scene + '"') != std::string::npos;
-}
-
-void RealApp::closeAd(const Route& route) const {
-    const auto isClosed = [this] {
-        const std::string events = readFile(dir_ / "chimewood/analytics.jsonl");
-        const std::size_t opened = events.rfind("AdOpened");
-        return opened == std::string::npos || events.find("AdClosed", opened) != std::string::npos;
+void RealApp::await(const Landmark& landmark) const {
+    // Several glances in a row, so that something that is only passing by does not count.
+    int glances = 0;
+    const auto isThere = [&] {
+        std::this_thread::sleep_for(60ms);
+        glances = isAlike(lookAround(display_.pixels(), landmark.at), landmark.look) ? glances + 1 : 0;
+        return glances == 3;
     };
-    std::this_thread::sleep_for(1s);
-    for (int tries = 0; tries < 10 && !isClosed(); ++tries) {
-        display_.click(route.at("Close"));
-        eventually(isClosed, 5s);
-    }
+    if (!eventually(isThere)) throw std::runtime_error(landmark.name + " never appeared: " + output());
 }
 
-void RealApp::clickThrough(const Route& route, const std::vector<std::string>& targets,
-                           const std::string& scene) const {
-    for (int tries = 0; tries < 5; ++tries) {
-        for (const std::string& target : targets) {
-            // Long enough for what was last opened to come to rest.
-            std::this_thread::sleep_for(1.5s * (tries + 1));
-            display_.click(route.at(target));
-        }
-        const bool arrived = eventually([&] { return hasShown(scene); }, 15s);
-        closeAd(route);
-        if (arrived) return;
+void RealApp::follow(const std::vector<Landmark>& route) const {
+    for (const Landmark& landmark : route) {
+        await(landmark);
+        if (&landmark != &route.back()) display_.click(landmark.at);
     }
-    throw std::runtime_error(scene + " never came up: " + output());
-}
-
-void RealApp::reachPiano(const Route& route) const {
-    if (!eventually([this] { return hasShown("SplashScreen"); }))
-        throw std::runtime_error("no splash screen: " + output());
-    clickThrough(route, {"Start"}, "LanguageSelection");
-    clickThrough(route, {"English", "Done"}, "MainScreen");
-    clickThrough(route, {"PLAY"}, "LevelScreen");
-    clickThrough(route, {"Instruments", "Piano"}, "MusicalInstrument");
 }
 
 }  // namespace chimewood::test

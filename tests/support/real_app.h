@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "engine/math.h"
 #include "support/process.h"
 #include "support/temp_dir.h"
@@ -29,12 +27,18 @@ private:
     std::string name_;
 };
 
-/// Where to press on the way from launch to the piano, by the names of the targets. It is learnt by playing the app
-/// without a window, which a process can do only once.
-using Route = std::map<std::string, Vec2>;
-Route learnRouteToPiano();
+/// Something to press, and how the screen looks around it when it is ready for that.
+struct Landmark {
+    std::string name;
+    Vec2 at;
+    std::vector<int> look;
+};
 
-/// The real program in a real window. It is followed through the analytics that it writes.
+/// From launch to a piano key, which comes last. It is learnt by playing the app without a window, which a process
+/// can do only once.
+std::vector<Landmark> learnRouteToPiano();
+
+/// The real program in a real window.
 class RealApp {
 public:
     /// `environment` holds NAME=value words.
@@ -43,14 +47,12 @@ public:
     Process& process() { return process_; }
     std::string output() const { return readFile(dir_ / "output"); }
 
-    bool hasShown(const std::string& scene) const;
-    /// Clicks the targets in turn, and again if need be, until the scene is up. Throws if it never is.
-    void clickThrough(const Route& route, const std::vector<std::string>& targets, const std::string& scene) const;
-    /// All the way from launch.
-    void reachPiano(const Route& route) const;
+    /// Clicks each landmark but the last as it appears, however slow the machine, and waits for the last.
+    /// Throws if one never appears.
+    void follow(const std::vector<Landmark>& route) const;
 
 private:
-    void closeAd(const Route& route) const;
+    void await(const Landmark& landmark) const;
 
     const VirtualDisplay& display_;
     TempDir dir_;

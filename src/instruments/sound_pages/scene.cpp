@@ -92,7 +92,7 @@ void buildContent(Object& root) {
 }  // namespace
 
 void buildSoundLevel(Object& root) {
-    buildActivity(root, buildContent);
+    buildActivity(root, buildContent, {.shortcuts = false});
 }
 
 }  // namespace chimewood
