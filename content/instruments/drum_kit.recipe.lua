@@ -68,7 +68,7 @@ local bricks = define("pattern", { width = 130, height = 104, patternUnits = "us
   rect(68, 55, 124, 46, "#4474cc", { rx = 7 }),
 })
 
-instrument { name = "drum1", ambience = "sparkles", backdropScale = 1,
+instrument { name = "drum1", ambience = "sparkles",
   backdrop = {
     S.band(S.top, 600, "#355cb0"), S.band(S.top, 600, bricks), S.floor(580, "#c98a5b", "ink"),
     S.spotlight(380, -130, 520, 680, 520, "#ffd9f2"), S.spotlight(986, -130, 846, 680, 520, "#d9fff2"),

@@ -46,7 +46,7 @@ do
     end),
   }
 
-  instrument { name = "flute1", ambience = "clouds", backdropScale = 1,
+  instrument { name = "flute1", ambience = "clouds",
     backdrop = {
       S.sky("#3fa9ff", "#fff0cf", 560), S.mountains(520, 400, "#9db4ec"), S.mountains(590, 230, "#7f9fdc"),
       S.hills(580, { "#c9e48a", "#a5d672", "#84c964" }), S.grass(40, { S.left, 640, S.width, 250 }),
@@ -103,7 +103,7 @@ do
     } }
   end
 
-  instrument { name = "flute2", ambience = "clouds", backdropScale = 1,
+  instrument { name = "flute2", ambience = "clouds",
     backdrop = {
       S.sky("#6fcbff", "#eafaff", 600), S.rainbow(683, 760, 610, 0.9), S.sun(130, 250, 190),
       S.hills(570), S.grass(40, { S.left, 660, S.width, 230 }), S.flowers(26, { -160, 750, 1690, 130 }),
@@ -170,7 +170,7 @@ do
 
   local aurora = blurred(26, stroke("M-200 300Q150 90 520 200T1000 170T1600 90", "#4dffc3", 80, { opacity = 0.4 }))
 
-  instrument { name = "flute3", ambience = "sparkles", backdropScale = 1,
+  instrument { name = "flute3", ambience = "sparkles",
     backdrop = {
       S.sky("#1d2470", "#5f7fe0", 600), aurora, S.stars(60, 480), icon("crescent-moon", 1240, 210, 130),
       S.mountains(560, 290, "#5a6fc8"), S.pine(-70, 620, 330, "#2a8f9a"), S.pine(40, 610, 340, "#237f92"),

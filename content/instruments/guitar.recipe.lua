@@ -75,7 +75,7 @@ do
     }
   end)
 
-  instrument { name = "guitar1", ambience = "sparkles", backdropScale = 1,
+  instrument { name = "guitar1", ambience = "sparkles",
     backdrop = {
       S.sky("#232a7a", "#f08fa0", 600), S.stars(70, 400), icon("crescent-moon", 1284, 190, 96), S.hill(470, "#6f62b8"),
       S.hills(560, { "#3f8f7f", "#378268", "#2f7559" }), S.pine(-80, 620, 460, "#1f7a6a"),
@@ -170,7 +170,7 @@ do
     }
   end)
 
-  instrument { name = "guitar2", ambience = "sparkles", backdropScale = 1,
+  instrument { name = "guitar2", ambience = "sparkles",
     backdrop = {
       S.sky("#170f45", "#7a2fb8", 600), S.stars(40, 480, "#ffc4f0"), S.floor(560, "#4a3a8c", "ink"),
       each({ { 420, 760, "#ff7ac6" }, { 900, 1060, "#5fe6ff" }, { 1200, 820, "#fff3b0" }, { 120, 320, "#5fe6ff" } },
@@ -261,7 +261,7 @@ do
     each(9, function(i) return S.bush(i * 62 - 310, 8, 96 + i % 3 * 16, "#46c07a") end),
   })
 
-  instrument { name = "guitar3", ambience = "clouds", backdropScale = 1,
+  instrument { name = "guitar3", ambience = "clouds",
     backdrop = {
       S.sky("#35b6ff", "#d9f9ff", 330), place(0, -34, volcano), S.water(300, "#22cfd0"), S.sand(530, "#fff0c4"),
       S.plant(-170, 720, 220, 5), S.plant(1550, 740, 210, -5), icon("dolphin", 1440, 370, 100),

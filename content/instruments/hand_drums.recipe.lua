@@ -113,7 +113,7 @@ local waterfall = {
   S.plant(530, 90, 130, -24), S.plant(840, 90, 130, 24),
 }
 
-instrument { name = "drum2", ambience = "leaves", backdropScale = 1,
+instrument { name = "drum2", ambience = "leaves",
   backdrop = {
     S.sky("#5ccf9c", "#e6f9bd", 560),
     S.scatter(12, { S.left, 470, S.width, 90 }, function(x, y, _, dice)

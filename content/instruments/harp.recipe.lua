@@ -93,7 +93,7 @@ do
     }
   end)
 
-  instrument { name = "harp1", ambience = "sparkles", backdropScale = 1,
+  instrument { name = "harp1", ambience = "sparkles",
     backdrop = {
       S.band(S.top, 600, "#604dab"), S.band(S.top, 600, stones), place(0, 22, { window(1240), window(-110) }),
       banner(226, "#e8456b"), banner(1450, "#e8456b"),
@@ -179,7 +179,7 @@ do
     }
   end)
 
-  instrument { name = "harp2", ambience = "clouds", backdropScale = 1,
+  instrument { name = "harp2", ambience = "clouds",
     backdrop = {
       S.sky("#6fb8f5", "#ffe0ea", 430),
       path("M290 456Q570 350 660 196H760Q850 350 1130 456Z", "#8f9ce0"),
@@ -256,7 +256,7 @@ do
     }
   end)
 
-  instrument { name = "harp3", ambience = "underwater", backdropScale = 1,
+  instrument { name = "harp3", ambience = "underwater",
     backdrop = {
       S.underwater("#35bfe8", "#1a55b8"), S.hill(590, "#2a6fc0", 30), S.seaweed(-70, 680, 380),
       S.seaweed(1440, 690, 400), S.seaweed(1330, 670, 230),

@@ -115,7 +115,7 @@ local function rail(from, to, hooks)
     each(hooks, function(x) return stroke({ "M", x, 146, "v34" }, "ink", 7) end) }
 end
 
-instrument { name = "drum3", ambience = "sparkles", backdropScale = 1, keys = keys,
+instrument { name = "drum3", ambience = "sparkles", keys = keys,
   backdrop = {
     S.band(S.top, 600, "#eafaf4"), S.band(130, 600, tiles), S.band(S.top, 124, "#ffe7b8"),
     S.window(566, 268, 230, 180, "orange"),

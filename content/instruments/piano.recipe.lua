@@ -85,7 +85,7 @@ do
   local keys = each(7, whiteKey)
   for _, after in ipairs { 1, 2, 4, 5, 6 } do keys[#keys + 1] = blackKey(after) end
 
-  instrument { name = "piano1", ambience = "sparkles", backdropScale = 1, keys = keys,
+  instrument { name = "piano1", ambience = "sparkles", keys = keys,
     backdrop = {
       S.sky("#5a48c8", "#ffb3d9", 600), S.stars(40, 400), S.floor(560, "#e5a866", false),
       S.spotlight(330, -20, 480, 690, 620), S.spotlight(1036, -20, 886, 690, 620), S.curtains(620),
@@ -195,7 +195,7 @@ do
     end),
   })
 
-  instrument { name = "piano3", ambience = "sparkles", backdropScale = 1, keys = keys,
+  instrument { name = "piano3", ambience = "sparkles", keys = keys,
     backdrop = {
       S.wall("#b5ecf0", "dots"), S.floor(580), S.rug(683, 720, 1400, "pink"),
       S.bunting(-190, 683, -110, 44), S.bunting(683, 1556, -110, 44), S.window(-20, 300, 190, 220, "purple"),

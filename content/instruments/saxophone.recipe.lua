@@ -31,7 +31,7 @@ local function declare(fields)
     end),
   }, { rotate = math.deg(math.atan(dy, dx)) })
 
-  instrument { name = fields.name, ambience = fields.ambience, backdrop = fields.backdrop, backdropScale = 1,
+  instrument { name = fields.name, ambience = fields.ambience, backdrop = fields.backdrop,
     parts = { frame = { shapes.onCanvas(sticker {
       fields.brace and rod(fields.brace, 12), body, each(fields.rings, function(at) return tube.ring(at, trim, 16) end),
       fields.decorate(tube), keywork,

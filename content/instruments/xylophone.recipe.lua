@@ -19,7 +19,7 @@ do
     return { stroke(d, "white", 50), stroke(d, "#a9713f", 40), place(0, -8, stroke(d, "#cf9452", 12)) }
   end
 
-  instrument { name = "xylophone1", ambience = "clouds", backdropScale = 1,
+  instrument { name = "xylophone1", ambience = "clouds",
     backdrop = {
       S.sky("#b6a2ff", "#ffe3f4"), S.mountains(480, 200, "#cdbcf7"), S.hills(470),
       S.pine(-80, 600, 340), S.pine(40, 560, 270), S.tree(1350, 570, 330), S.pine(1480, 610, 300),
@@ -96,7 +96,7 @@ do
     }
   end
 
-  instrument { name = "xylophone2", ambience = "leaves", backdropScale = 1,
+  instrument { name = "xylophone2", ambience = "leaves",
     backdrop = {
       S.sky("#ff9d8a", "#fff0b3", 400), circle(683, 300, 150, "#fff6cf"), circle(683, 300, 118, "#ffe066"),
       S.cloud(450, 170, 170), S.cloud(930, 190, 130), S.water(330, "#2fc8dc"),
@@ -165,7 +165,7 @@ do
     path(starPath(0, 0, 24), "white", pen("white", 4)),
   }, { rotate = 18 })
 
-  instrument { name = "xylophone3", ambience = "sparkles", backdropScale = 1,
+  instrument { name = "xylophone3", ambience = "sparkles",
     backdrop = {
       S.sky("#171452", "#5a2f9e", 800), S.stars(110, S.bottom), icon("ringed-planet", 1230, 200, 130),
       icon("globe-showing-americas", 1450, 520, 150), icon("comet", 400, 70, 80), icon("flying-saucer", -70, 170, 110),

@@ -3,8 +3,7 @@
 --   instrument { name = "xylophone1", ambience = "clouds", backdrop = BODY, keys = { KEY, ... }, parts = { pipes = {...} } }
 --
 -- The backdrop holds the setting and the instrument's body. What of the body must cover the ambience or a moving part
--- goes in the parts called `frame`, which are added with the keys. A backdrop that is only a setting can save space
--- with `backdropScale = 1`. A key or a part is
+-- goes in the parts called `frame`, which are added with the keys. A key or a part is
 --   at = {x, y}      its middle on the canvas
 --   size = {w, h}    what it is drawn within, around 0, 0, with a margin for shadows
 --   draw             a body; for a button key, a function of `pressed` that gives one
@@ -27,23 +26,22 @@ end
 
 local function declarePiece(name, piece)
   local w, h = piece.size[1] + 2 * margin, piece.size[2] + 2 * margin
-  local function declare(pictureName, body, scale)
-    picture { name = pictureName, view = { -w / 2, -h / 2, w, h }, svg = body, scale = scale, trim = true }
+  local function declare(pictureName, body)
+    picture { name = pictureName, view = { -w / 2, -h / 2, w, h }, svg = body, trim = true }
     return pictureName
   end
   local isButton = type(piece.draw) == "function"
   return {
     at = toWorld(piece.at), rotation = -(piece.rotate or 0), order = piece.order or 0,
     picture = declare(name, isButton and piece.draw(false) or piece.draw),
-    -- It is only glimpsed, so fewer pixels will do.
-    pressed = isButton and declare(name .. "_pressed", piece.draw(true), 1) or nil,
+    pressed = isButton and declare(name .. "_pressed", piece.draw(true)) or nil,
   }
 end
 
 return function(fields)
-  checkFields(fields, "name ambience backdrop backdropScale keys parts")
+  checkFields(fields, "name ambience backdrop keys parts")
   local folder = "instruments/" .. fields.name .. "/"
-  backdrop { name = folder .. "backdrop", svg = fields.backdrop, scale = fields.backdropScale }
+  backdrop { name = folder .. "backdrop", svg = fields.backdrop }
 
   local layout = { ambience = ambiences[fields.ambience or "none"] or fail("unknown ambience %s", fields.ambience), parts = {} }
   layout.keys = each(fields.keys, function(key, number)

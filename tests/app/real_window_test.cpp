@@ -61,7 +61,8 @@ TEST(RealWindow, AClickOnAPianoKeyIsSeenAndHeard) {
 TEST(RealWindow, WithoutAnAudioDeviceItPlaysOnInSilence) {
     const VirtualDisplay display;
     RealApp app(display, {"SDL_AUDIODRIVER=missing"});
-    EXPECT_TRUE(eventually([&] { return std::ranges::count(display.pixels(), 0) < 1366 * 768 * 2; })) << "nothing is drawn";
+    EXPECT_TRUE(eventually([&] { return std::ranges::count(display.pixels(), 0) < 1366 * 768 * 2; }))
+        << "nothing is drawn";
     EXPECT_EQ(app.process().stop(), 0) << app.output();
     EXPECT_THAT(app.output(), HasSubstr("No audio device"));
 }

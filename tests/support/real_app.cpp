@@ -26,9 +26,11 @@ std::vector<int> lookAround(std::string_view screen, Vec2 point) {
     std::vector<int> sums(kCells * kCells * 3);
     for (int y = 0; y < kCell * kCells; ++y) {
         for (int x = 0; x < kCell * kCells; ++x) {
-            const long pixel = (std::lround(point.y) + y - kCell * kCells / 2) * 1366 + std::lround(point.x) + x - kCell * kCells / 2;
+            const long pixel =
+                (std::lround(point.y) + y - kCell * kCells / 2) * 1366 + std::lround(point.x) + x - kCell * kCells / 2;
             for (int channel = 0; channel < 3; ++channel) {
-                sums[(y / kCell * kCells + x / kCell) * 3 + channel] += static_cast<unsigned char>(screen.at(pixel * 4 + channel));
+                sums[(y / kCell * kCells + x / kCell) * 3 + channel] +=
+                    static_cast<unsigned char>(screen.at(pixel * 4 + channel));
             }
         }
     }
@@ -39,7 +41,8 @@ std::vector<int> lookAround(std::string_view screen, Vec2 point) {
 bool isAlike(const std::vector<int>& one, const std::vector<int>& other) {
     constexpr int kMeanDifference = 10;
     const auto difference = [](int a, int b) { return std::abs(a - b); };
-    return std::transform_reduce(one.begin(), one.end(), other.begin(), 0, std::plus(), difference) < kMeanDifference * std::ssize(one);
+    return std::transform_reduce(one.begin(), one.end(), other.begin(), 0, std::plus(), difference) <
+           kMeanDifference * std::ssize(one);
 }
 
 }  // namespace

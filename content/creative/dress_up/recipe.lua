@@ -16,7 +16,7 @@ end
 local backgrounds = each({ "room", "meadow", "castle", "stage", "beach", "snow", "farm", "moon", "sea", "jungle" },
   function(place)
     local name, thumb = "dress_up/backgrounds/" .. place, "dress_up/thumbs/" .. place
-    if outings[place] then backdrop { name = name, svg = outings[place], scale = 1.2 } end
+    if outings[place] then backdrop { name = name, svg = outings[place] } end
     local window = rect(560, 0, 810, 770, nil, { rx = 170 })
     picture { name = thumb, view = { 560, 0, 810, 770 }, size = { 100, 95 },
       svg = clipped(window, places[place] or outings[place]) }
