@@ -82,11 +82,7 @@ void bellSoundScript::answerTap() {
 
 void birdsScript::startIdling() {
     duration = random::real(0.4f, 1);
-    const Tween cycle = tween::sequence(object());
-    for (const Sprite& frame : spAnimFrames) {
-        cycle.call(action([this, frame] { object().getBelow<SpriteRenderer>()->sprite = frame; }));
-        cycle.wait(delayBetweenSprites);
-    }
+    const Tween cycle = kit::showInTurn(object().getBelow<SpriteRenderer>(), spAnimFrames, delayBetweenSprites);
     cycle.wait(duration).loops(repeatCount);
 }
 
