@@ -87,15 +87,7 @@ TEST_F(BigToSmall, APieceLetGoOverAButtonOrUnderAPopupGoesBack) {
     const Vec2 waitingPlace = piece(1).position();
     for (const bool underPopup : {false, true}) {
         hold(1, {2, -1});
-        if (underPopup) {
-            UiManager::instance->BackBtn();
-        } else {
-            player.slide(UiManager::instance->moreBtn->object().position());
-        }
-        player.wait(0.5f);
-        player.up();
-        if (underPopup) player.tap("No");
-        player.wait(1);
+        test::letGoOverUi(player, underPopup);
         EXPECT_LT(distance(piece(1).position(), waitingPlace), 0.01f);
     }
     hold(1, slot(1).object().position());

@@ -85,15 +85,7 @@ TEST_F(ConnectDots, ADotLetGoOverAButtonOrUnderAPopupGoesBack) {
         const bool underPopup = dot == 1;
         player.press(place(dot));
         player.slide({4.5f, 2});
-        if (underPopup) {
-            UiManager::instance->BackBtn();
-        } else {
-            player.slide(UiManager::instance->moreBtn->object().position());
-        }
-        player.wait(0.5f);
-        player.up();
-        if (underPopup) player.tap("No");
-        player.wait(1);
+        test::letGoOverUi(player, underPopup);
         drag(dot, dot + 1);
         EXPECT_EQ(picture().currentDotIndex, dot + 1);
     }

@@ -90,15 +90,7 @@ TEST_F(ShapeSorting, AThingLetGoOverAButtonOrUnderAPopupCanStillBeSorted) {
     for (const bool underPopup : {false, true}) {
         const Ref<ShapePrefabController> thing = grab(0);
         player.slide({3, 2});
-        if (underPopup) {
-            UiManager::instance->BackBtn();
-        } else {
-            player.slide(UiManager::instance->moreBtn->object().position());
-        }
-        player.wait(0.5f);
-        player.up();
-        if (underPopup) player.tap("No");
-        player.wait(1);
+        test::letGoOverUi(player, underPopup);
         player.press(thing->object().position());
         dropIn(0);
         EXPECT_EQ(game->cntSortObj, underPopup ? 2 : 1);

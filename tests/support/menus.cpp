@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/core.h"
+#include "shell/bar/ui_manager.h"
 #include "shell/catalogue.h"
 
 namespace chimewood::test {
@@ -65,6 +66,18 @@ void dismissPraise(Player& player) {
 void holdOffPraise() {
     GoogleAds::instance->InterAdTimerDone = false;
     GoogleAds::instance->InterAdTimer = 3600;
+}
+
+void letGoOverUi(Player& player, bool underPopup) {
+    if (underPopup) {
+        UiManager::instance->BackBtn();
+    } else {
+        player.slide(UiManager::instance->moreBtn->object().position());
+    }
+    player.wait(0.5f);
+    player.up();
+    if (underPopup) player.tap("No");
+    player.wait(1);
 }
 
 }  // namespace chimewood::test

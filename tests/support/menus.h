@@ -22,6 +22,9 @@ void tapTile(Player& player, std::string_view name);
 
 /// If the appreciation popup is open, taps its Continue and waits until the ad behind it has gone.
 void dismissPraise(Player& player);
+
+/// Ends a drag where the game is not listening: over the More button, or under the exit popup, which is then closed.
+void letGoOverUi(Player& player, bool underPopup);
 /// Puts the next interstitial an hour away, so that no appreciation popup comes between taps.
 void holdOffPraise();
 

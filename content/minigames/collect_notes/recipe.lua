@@ -64,7 +64,6 @@ backdrop { name = "pond/backdrop", svg = {
   pad(-80, 600, 110), lily(-80, 600, 90), pad(1450, 650, 110),
   lily(1450, 650, 90), path(S.rolling(756, 16, 800, 1), vertical("#2f9c7d", "#1d6f68")),
   S.grass(36, { S.left, 790, S.width, 100 }, "#7fe08a"), S.flowers(12, { -160, 820, 1690, 60 }),
-  reeds(-110, 830, 170), reeds(1480, 830, 170, true),
 } }
 
 picture { name = "pond/pad", view = { -100, -36, 200, 82 }, origin = { 0, 0 }, svg = pad(0, 0, 134) }

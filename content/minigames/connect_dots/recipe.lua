@@ -25,19 +25,47 @@ backdrop { name = "dots/lane", svg = {
   S.sky("#74c6ff", "#eaf8ff", 520), S.rainbow(190, 520, 300, 0.6), S.mountains(520, 150, "#c3d6f7"),
   S.hill(510, "#c6ecab", 20, 4), S.stand("house-with-garden", 1150, 530, 130), S.pine(1260, 540, 130),
   S.pine(250, 540, 100),
-  S.hill(556, "#98e07f", 8, 2), S.pine(-80, 590, 330), S.tree(70, 590, 290), S.pine(1350, 590, 310),
-  S.tree(1480, 590, 280),
-  S.band(594, 690, "#fbeccb"), S.band(604, 680, vertical("#c7c3dc", "#b3aecd")),
-  stroke({ "M", S.left, 642, "H", S.right }, "white", 7, { stroke_dasharray = "54 50" }),
+  S.hill(540, "#98e07f", 6, 2), S.pine(-80, 556, 330), S.tree(70, 556, 290), S.pine(1350, 556, 310),
+  S.tree(1480, 556, 280),
+  S.band(566, 668, "#fbeccb"), S.band(576, 658, vertical("#c7c3dc", "#b3aecd")),
+  stroke({ "M", S.left, 620, "H", S.right }, "white", 7, { stroke_dasharray = "54 50" }),
   S.grass(30, { S.left, 720, S.width, 160 }), S.flowers(18, { -160, 760, 1690, 120 }),
 } }
 
+local function parasol(x, y)
+  local canopy = path "M-110-150Q-90-226 0-228T110-150Q82-168 55-150Q27-168 0-150Q-27-168-55-150Q-82-168-110-150Z"
+  return S.shadow(x, y, 190) .. place(x, y, {
+    stroke("M0 0V-236", "#a9713f", 8),
+    clipped(canopy, { rect(-112, -230, 224, 84, "red"),
+      path("M0-228Q-50-200-55-146H0ZM0-228Q50-200 55-146H120V-230Z", "white") }),
+  }, { rotate = -10 })
+end
+
 backdrop { name = "dots/beach", svg = {
-  S.sky("#7fd0ff", "#fff1d6", 470), S.sun(1150, 220, 150), S.stand("desert-island", 250, 486, 120),
+  S.sky("#6cc8ff", "#e6faff", 470), S.sun(190, 232, 140), S.stand("desert-island", 250, 486, 120),
   S.water(476, "#4fcdf2"), path(S.rolling(632, 16, 900, 642), "white", { opacity = 0.7 }), S.sand(642),
   S.stand("palm-tree", 50, 700, 400, { flip = true }), S.stand("palm-tree", 1470, 720, 340),
-  S.stand("umbrella-on-ground", 1250, 700, 230), S.stand("crab", 240, 690, 76), S.stand("spiral-shell", 1080, 686, 50),
+  parasol(1236, 676), S.stand("crab", 240, 690, 76), S.stand("spiral-shell", 1080, 686, 50),
   S.stand("bucket", 420, 830, 80), S.stand("spiral-shell", 900, 820, 56),
+} }
+
+local function volcano(x, y)
+  local cone = path "M-230 0Q-90-90-46-230Q0-216 46-230Q90-90 230 0Z"
+  return place(x, y, {
+    S.cloud(14, -268, 96),
+    clipped(cone, {
+      rect(-230, -232, 460, 232, horizontal("#c9aee6", "#a98fd6")),
+      path("M-80-240V-176Q-56-140-40-180Q-24-120 0-176Q22-140 36-184Q56-150 80-176V-240Z", "#ff9d7a"),
+    }),
+  })
+end
+
+backdrop { name = "dots/valley", svg = {
+  S.sky("#7fe0e6", "#f6fdd6", 520), volcano(1160, 560), S.hill(532, "#c6ecab", 18, 5), S.hill(584, "#98e07f", 8, 1),
+  S.grass(44, { S.left, 610, S.width, 270 }), S.stand("palm-tree", 70, 640, 380, { flip = true }),
+  S.rock(250, 660, 100), S.plant(-90, 720, 240, 10), S.plant(150, 700, 130), S.plant(1320, 710, 210, -12),
+  S.plant(1480, 700, 240, -10), S.stand("nest-with-eggs", 1130, 668, 100), icon("hibiscus", 1290, 650, 70),
+  S.flowers(14, { -160, 760, 1690, 120 }),
 } }
 
 backdrop { name = "dots/reef", svg = {

@@ -57,7 +57,8 @@ picture { name = "burrows/hole_back", view = holeView, origin = { 0, 0 }, svg = 
   ellipse(0, 0, 88, 27, vertical("#5c3620", "#2b1626")),
 } }
 picture { name = "burrows/hole_front", view = holeView, origin = { 0, 0 }, svg = {
-  path("M-116 0H-88A88 27 0 0 0 88 0H116Q134 20 122 34Q112 50 84 50Q60 64 28 58Q0 66-30 58Q-62 64-86 50Q-114 50-123 33Q-133 18-116 0Z",
+  path("M-116 0H-88A88 27 0 0 0 88 0H116Q134 20 122 34Q112 50 84 50"
+    .. "Q60 64 28 58Q0 66-30 58Q-62 64-86 50Q-114 50-123 33Q-133 18-116 0Z",
     vertical(mix(soil, "white", 0.1), darker(soil, 0.12))),
   stroke("M-90 4A90 27 0 0 0 90 4", lighter(soil, 0.28), 5),
   clods { { -98, 28, 10 }, { -46, 44, 8 }, { 18, 46, 10 }, { 74, 38, 7 }, { 106, 22, 8 } },
@@ -132,7 +133,7 @@ for hole, pitch in ipairs { "C5", "D5", "E5", "G5", "A5", "C6", "D6" } do
   sound { name = "burrows/giggle" .. hole, family = "sfx", together {
     note { pitch, program = 12, seconds = 0.4 },
     synth { duration = 0.52, at = 0.05, gain = -3, wave = { 1, 0.4, 0.2 },
-      pitch = function(t) return hertz(pitch) * (1.25 - 0.5 * t + 1.8 * (t % 0.13)) end,
+      pitch = function(t) return hertz(pitch) * (0.99 - 0.4 * t + 1.43 * (t % 0.13)) end,
       volume = function(t) return math.sin(math.pi * t / 0.13) ^ 2 * (1 - t) end },
   } }
 end

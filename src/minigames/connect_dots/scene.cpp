@@ -13,6 +13,7 @@ struct Place {
 constexpr Place kGarden{"dots/garden", Ambience::Leaves};
 constexpr Place kLane{"dots/lane", Ambience::Clouds};
 constexpr Place kBeach{"dots/beach", Ambience::Clouds};
+constexpr Place kValley{"dots/valley", Ambience::Leaves};
 constexpr Place kReef{"dots/reef", Ambience::Underwater};
 constexpr Place kNight{"dots/night", Ambience::Sparkles};
 
@@ -26,19 +27,19 @@ struct Drawing {
 constexpr std::array<Drawing, dotImageManagetScript::kPictures> kDrawings{{
     {"dots/heart", kGarden},
     {"dots/ice_cream", kBeach},
-    {"dots/house", kLane},
+    {"dots/house", kGarden},
     {"dots/moon", kNight},
     {"dots/apple", kGarden},
     {"dots/fish", kReef},
     {"dots/boat", kBeach},
     {"dots/umbrella", kLane},
     {"dots/star", kNight},
-    {"dots/whale", kReef},
     {"dots/rocket", kNight},
+    {"dots/whale", kReef},
     {"dots/cat", kGarden},
-    {"dots/butterfly", kGarden},
+    {"dots/butterfly", kValley},
     {"dots/car", kLane},
-    {"dots/dinosaur", kBeach},
+    {"dots/dinosaur", kValley},
 }};
 
 constexpr int kLineOrder = 1, kGuideOrder = 2, kMarkerOrder = 3;
