@@ -18,7 +18,7 @@ std::vector<Asset> bakeData(const Entry& entry, const Path& /*scratch*/) {
 
 constexpr std::array kKinds{
     Kind{.name = "picture", .version = 2, .bake = bakePicture},
-    Kind{.name = "lineArt", .version = 3, .bake = bakeLineArt},
+    Kind{.name = "lineArt", .version = 4, .bake = bakeLineArt},
     Kind{.name = "sound", .version = 2, .bake = bakeSound, .prepare = prepareSounds},
     Kind{.name = "data", .version = 1, .bake = bakeData},
 };

@@ -15,7 +15,7 @@ constexpr int kTrimMargin = 2;
 
 Asset pictureAsset(const std::string& name, const Image& image, const Json& facts) {
     // WebP halves the size. A backdrop stays a PNG, which the app decodes far sooner and without holding it whole.
-    constexpr std::size_t kLargestWebp = 1'000'000;
+    constexpr std::size_t kLargestWebp = 2'000'000;
     if (image.pixels.size() > kLargestWebp) return {"pictures", name, "png", encodePng(image), facts};
     return {"pictures", name, "webp", encodeWebp(image), facts};
 }

@@ -4,12 +4,13 @@
 
 #include "core/core.h"
 #include "drive/inspect.h"
+#include "drive/tour.h"
 
 namespace chimewood::drive {
 namespace {
 
 /// What a parent presses to get to the level screen, most pressing first.
-constexpr std::array<std::string_view, 11> kWaysOut{"Close", "Continue", "Try Again", "Levels", "Yes",  "No thanks",
+constexpr std::array<std::string_view, 11> kWaysOut{"Close", "Continue", "Try Again", "Levels", "Yes",  "No",
                                                     "Back",  "Done",     "English",   "PLAY",   "Start"};
 constexpr double kLongestWayOut = 120;
 
@@ -38,6 +39,7 @@ void Monkey::play(double duration) {
             checkForFaults();
         }
         leave();
+        if (time::real() < end && chance(70)) suggestSomething();
     }
 }
 
@@ -118,6 +120,17 @@ void Monkey::leave() {
     std::string names;
     for (const Target& target : targets()) names += " '" + target.object->name + "'";
     fail(fmt::format("no way from {} to the level screen; within reach:{}", from, names));
+}
+
+// Left to itself the monkey stays among the tiles that it has last seen.
+void Monkey::suggestSomething() {
+    std::vector<Stop> stops = tour();
+    const SceneTable scenes = sceneTable();
+    const std::string scene = std::next(scenes.begin(), random_.integer(0, static_cast<int>(scenes.size())))->first;
+    std::erase_if(stops, [&](const Stop& stop) { return stop.scene != scene; });
+    if (stops.empty()) return;
+    const Stop& stop = stops[random_.integer(0, static_cast<int>(stops.size()))];
+    driver_.open(stop.scene, stop.arguments);
 }
 
 void Monkey::checkForFaults() {

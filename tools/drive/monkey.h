@@ -14,7 +14,8 @@ class Monkey {
 public:
     Monkey(Driver& driver, std::uint64_t seed) : driver_(driver), random_(seed) {}
 
-    /// Every few minutes it plays the parent, who must be able to get back to the level screen by pointer.
+    /// Every few minutes it plays the parent, who must be able to get back to the level screen by pointer, and who
+    /// then mostly opens something else.
     /// Throws on the first fault, and on a screen that cannot be left.
     void play(double duration);
 
@@ -30,6 +31,7 @@ private:
     void tap(Vec2 pixel);
     void drag(Vec2 from, Vec2 to);
     void leave();
+    void suggestSomething();
     void checkForFaults();
     bool chance(int percent) { return random_.integer(0, 100) < percent; }
     [[noreturn]] void fail(const std::string& what) const;
