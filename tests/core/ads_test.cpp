@@ -126,6 +126,45 @@ TEST_F(AdsTest, StaticAdsAreSizedFromTheScreenAndReportTheirEvents) {
     EXPECT_EQ(provider.requests.back(), GameAdsIDs::admobNativeOverlayAdID);
 }
 
+TEST_F(AdsTest, EveryFormatLogsItsEventsInItsOwnWords) {
+    settle();
+    ads().LoadBannerAd();
+    EXPECT_TRUE(player.logged("Interstitial ad loaded with response : scripted"));
+    EXPECT_TRUE(player.logged("Rewarded ad loaded with response : scripted"));
+    EXPECT_TRUE(player.logged("App open ad loaded with response : scripted"));
+
+    const struct {
+        platform::AdFormat format;
+        Kind kind;
+        const char* line;
+    } cases[]{
+        {Banner, Kind::FailedToLoad, "Banner view failed to load an ad with error : broken"},
+        {Banner, Kind::Paid, "Banner view paid 1500 USD."},
+        {Banner, Kind::Closed, "Banner view full screen content closed."},
+        {NativeOverlay, Kind::Impression, "NativeOverlay ad recorded an impression."},
+        {Interstitial, Kind::Clicked, "Interstitial ad was clicked."},
+        {Rewarded, Kind::Opened, "Rewarded ad full screen content opened."},
+        {Rewarded, Kind::Closed, "Rewarded Ad full screen content closed."},
+        {AppOpen, Kind::FailedToOpen, "App open ad failed to open full screen content with error : broken"},
+    };
+    for (const auto& [format, kind, line] : cases) {
+        provider.send(format, {.kind = kind, .error = kError, .micros = 1500, .currency = "USD"});
+        EXPECT_THAT(player.events().log, Contains(line));
+    }
+}
+
+TEST_F(AdsTest, ALateSecondLoadLeavesTheInterstitialOnTheScreen) {
+    settle();
+    ads().LoadInterstitialAd();
+    const auto answerFirst = provider.pending[Interstitial];
+    ads().LoadInterstitialAd();
+    answerFirst({});
+    ads().ShowInterstitialAd();
+    const platform::FullScreenAd* onScreen = ads().interstitialAd.get();
+    provider.answer(Interstitial);
+    EXPECT_EQ(ads().interstitialAd.get(), onScreen);
+}
+
 TEST_F(AdsTest, InterstitialsComeAtMostOnceInFortyFiveSeconds) {
     settle();
     ads().ShowInterstitialAd();

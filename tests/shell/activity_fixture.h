@@ -45,6 +45,12 @@ protected:
         return player.waitUntil([&] { return std::ranges::count(drive::visibleTexts(), text) > 0; }, 1);
     }
 
+    static std::vector<platform::AdFormat> adsOnScreen() {
+        std::vector<platform::AdFormat> formats;
+        for (const drive::ShownAd& ad : drive::shownAds()) formats.push_back(ad.format);
+        return formats;
+    }
+
     /// Every request for an interstitial starts the wait again, so `isAdDue` tells whether one was made since.
     static void makeAdDue() {
         GoogleAds::instance->InterAdTimerDone = true;

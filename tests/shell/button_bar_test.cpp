@@ -79,5 +79,37 @@ TEST_F(ButtonBar, MoreDropsASecondRequestWithinTwoSeconds) {
     EXPECT_EQ(reports("MoreApp", "MoreBtnTap"), 2);
 }
 
+TEST_F(ButtonBar, MoreTakesTheAdOffItsSpinnerAndThePanelGivesItBack) {
+    using enum platform::AdFormat;
+    const std::pair<std::function<void()>, platform::AdFormat> places[] = {
+        {[&] { player.open("SubLevelSounds"); }, Rectangle},
+        {[&] { player.open("LevelScreen", {DataManager::kInstruments}); }, Rectangle},
+        {[&] { enterMiniGame(); }, Banner},
+        {[&] { player.tap("Back"); }, Rectangle},
+    };
+    for (int place = 0; const auto& [goThere, ad] : places) {
+        SCOPED_TRACE(place++);
+        goThere();
+        player.wait(2.1f);
+        ASSERT_THAT(adsOnScreen(), testing::ElementsAre(ad));
+        provider().loadMoreApp();
+        EXPECT_THAT(adsOnScreen(), testing::IsEmpty()) << "before the panel has started";
+        player.tap("Close");
+        EXPECT_THAT(adsOnScreen(), testing::ElementsAre(ad));
+    }
+}
+
+TEST_F(ButtonBar, BackIsIgnoredUnderAPopupAndDuringTheCelebration) {
+    enterMiniGame();
+    for (const auto flag : {&DataManager::isMoreAppOpen, &DataManager::isExitPopOpen, &DataManager::isBallonPopup}) {
+        data().*flag = true;
+        player.tap("Back");
+        data().*flag = false;
+    }
+    EXPECT_EQ(data().cntExitOpen, 0);
+    player.tap("Back");
+    EXPECT_EQ(data().cntExitOpen, 1);
+}
+
 }  // namespace
 }  // namespace chimewood::test
