@@ -28,6 +28,10 @@ void LoadingNextScene::launch(std::string sceneName) {
     scenes::loadAdditive(kSceneName);
 }
 
+bool LoadingNextScene::isLeavingScene() {
+    return instance && RedirectLevelName != scenes::activeName();
+}
+
 void LoadingNextScene::onStart() {
     if (const Ref<GoogleAds> ads = GoogleAds::instance) {
         ads->LoadRectAd();

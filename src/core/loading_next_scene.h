@@ -33,6 +33,9 @@ public:
     static void launch(std::string sceneName);
     static void launch(Constants::WhichLevel level) { launch(levelName(level)); }
 
+    /// An overlay is up and bound for another scene than the active one, which may still reload itself meanwhile.
+    static bool isLeavingScene();
+
     /// The Next action: asks for an interstitial and goes on to the next instrument, mini-game or sound page.
     static void RedirectFunc();
 

@@ -67,12 +67,6 @@ void buildArrow(Object& root) {
     root.add<ArrowHintCS>();
 }
 
-List<Color> brightColors() {
-    List<Color> colors;
-    for (int index = 0; index < kit::kBrightHues; ++index) colors.push_back(kit::color(kit::rainbow(index)));
-    return colors;
-}
-
 void buildBurst(Object& root) {
     root.name = "Burst";
     root.layer = Layer::Effects;
@@ -98,7 +92,7 @@ void buildCelebration(Object& root) {
     thrower.add<ParticleSystem>(ParticleStyle{
         .sprites = {sprite("effects/confetti"), sprite("effects/confetti"), sprite("effects/star"),
                     sprite("effects/heart"), sprite("effects/note1")},
-        .colors = brightColors(),
+        .colors = kit::brightColors(),
         .burst = 110,
         .rate = 90,
         .duration = 0.7f,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/ref.h"
 
 namespace chimewood {
 
@@ -53,10 +54,6 @@ private:
     mutable std::once_flag decoded_;
     mutable std::vector<std::int16_t> samples_;
 };
-
-namespace detail {
-[[noreturn]] void nullFault(const char* where);
-}
 
 /// Keeps an asset in memory. Handles to one asset compare equal; using an empty one is a fault.
 template <class T>

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/list.h"
 #include "engine/math.h"
 
 namespace chimewood::kit {
@@ -23,6 +24,13 @@ constexpr Color color(Hue hue) {
     constexpr std::array kValues{0xff5d6c, 0xff9f43, 0xffd23f, 0x6bd66b, 0x2ec4b6, 0x3aa6ff,
                                  0x8b6cff, 0xff7ac6, 0xfff7e6, 0xffffff, 0xb9b4c7};
     return Color::hex(kValues.at(static_cast<int>(hue)));
+}
+
+/// The colours of all the bright hues, to draw from.
+inline List<Color> brightColors() {
+    List<Color> colors;
+    for (int index = 0; index < kBrightHues; ++index) colors.push_back(color(rainbow(index)));
+    return colors;
 }
 
 /// As it appears in the names of pictures: "balloons/red".

@@ -23,12 +23,10 @@ constexpr Account kAccounts[] = {
     {"MoreAppsIbrelDrelk", "qzr_celmarox_android_more_apps.json", platform::settings::kDeveloperPageIbrel},
 };
 
-/// Shows the panel in front of a game that no longer takes touches, and with no ad across it.
-void openPanel() {
+/// While the panel is open the game takes no touches, and no static ad is chosen.
+void announceOpening() {
     FirebaseInit::instance->logEvent("MoreAppLayoutOpen", "MoreAppLayoutOpen", "Success");
     DataManager::instance->isMoreAppOpen = true;
-    GoogleAds::instance->showStaticAd();
-    KestroMoreApp::instance->MoreLayout->setActive(true);
 }
 
 }  // namespace
@@ -102,8 +100,10 @@ void FirebaseJsonLoad::LoadMoreApp() {
         createMoreAppLayout();
     } else {
         log::info("FirebaseJsonLoad MoreAppLayoutOpen");
-        openPanel();
+        announceOpening();
+        panel.MoreLayout->setActive(true);
         LoadingTimerCS::hide();
+        GoogleAds::instance->showStaticAd();
     }
 }
 
@@ -120,10 +120,12 @@ void FirebaseJsonLoad::LoadAccountPlaystore() {
 void FirebaseJsonLoad::createMoreAppLayout() {
     KestroMoreApp& panel = *KestroMoreApp::instance;
     FirebaseInit::instance->logEvent("MoreAppLayoutCreated", "MoreLayoutCreated", "Success");
+    announceOpening();
     panel.MoreLayoutCreated = true;
     log::info("FirebaseJsonLoad 4-4 Final App Packages Count : {}", indexCount);
     log::info("FirebaseJsonLoad 4-4 App load Success");
-    openPanel();
+    GoogleAds::instance->showStaticAd();
+    panel.MoreLayout->setActive(true);
 
     panel.ImageBG->color = Maincolor;
     for (int slot = 0; slot < indexCount; ++slot) {

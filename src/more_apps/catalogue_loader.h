@@ -111,7 +111,7 @@ public:
     /// Empty when no icon is stored under `key`.
     Sprite getImage(const std::string& key) const;
     /// The first icon stored under a key stays.
-    void addImage(const std::string& key, Sprite iconTexture);
+    void addImage(const std::string& key, const Sprite& iconTexture);
 
 private:
     struct File;

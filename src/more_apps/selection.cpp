@@ -98,8 +98,8 @@ Sprite FirebaseJsonLoad::getImage(const std::string& key) const {
     return found == GameImages.end() ? Sprite() : found->second;
 }
 
-void FirebaseJsonLoad::addImage(const std::string& key, Sprite iconTexture) {
-    GameImages.try_emplace(key, std::move(iconTexture));
+void FirebaseJsonLoad::addImage(const std::string& key, const Sprite& iconTexture) {
+    GameImages.try_emplace(key, iconTexture);
 }
 
 }  // namespace chimewood

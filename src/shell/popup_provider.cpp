@@ -10,6 +10,7 @@
 #include "shell/popups/complete_popup.h"
 #include "shell/popups/exit_popup.h"
 #include "shell/popups/no_internet_popup.h"
+#include "shell/screens/screen_steps.h"
 
 namespace chimewood {
 namespace {
@@ -21,7 +22,7 @@ void hideStaticAd(GoogleAds& ads) {
         ads.DestroyRectAd();
         return;
     }
-    const int view = scenes::activeName() == "LevelScreen" ? data.CurrentMainLevel : 0;
+    const int view = screens::levelScreenView();
     if (view == DataManager::kInstruments || view == DataManager::kMiniGames) ads.HidNativeOverlayAd();
     ads.DestroyBannerAd();
 }
@@ -63,7 +64,7 @@ Ref<Object> CommonPrefabHandler::showNoInternetPopup() {
 void CommonPrefabHandler::loadMoreApp() {
     if (disableMoreRequest) return;
     if (GoogleAds::instance) hideStaticAd(*GoogleAds::instance);
-    LoadingTimerCS::instance->object().setActive(true);
+    LoadingTimerCS::show();
     FirebaseInit::instance->logEvent("MoreApp", "MoreBtnTap", "TapSuccess");
     disableMoreRequest = true;
     callAfter("enableMore", 2, &CommonPrefabHandler::enableMore);

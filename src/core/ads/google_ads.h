@@ -31,7 +31,7 @@ public:
 
     /// Each is made when it is first shown. One that is hidden directly stays so until the choice next changes.
     std::unique_ptr<platform::BannerView> _bannerView;
-    std::unique_ptr<platform::BannerView> _RectView;
+    std::unique_ptr<platform::BannerView> _RectView;  // NOLINT(bugprone-reserved-identifier): named as its sibling is.
     /// The loaded ad of each format, if any.
     std::unique_ptr<platform::NativeOverlayAd> _nativeOverlayAd;
     std::unique_ptr<platform::FullScreenAd> interstitialAd;

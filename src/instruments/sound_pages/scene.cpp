@@ -92,7 +92,7 @@ void buildContent(Object& root) {
 }  // namespace
 
 void buildSoundLevel(Object& root) {
-    buildActivity(root, buildContent, {.shortcuts = false});
+    buildActivity(root, buildContent, {.shortcuts = false, .clock = true});
 }
 
 }  // namespace chimewood

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/kit.h"
+#include "shell/bar/counter.h"
 #include "shell/bar/time_panel.h"
 #include "shell/bar/ui_manager.h"
 
@@ -14,7 +15,6 @@ using kit::Hue;
 
 constexpr float kButtonPitch = 1.12f;
 constexpr Vec2 kTopRight{6.13f, 3.17f};
-constexpr Vec2 kCounterSize{1.75f, 0.62f};
 
 /// Swells its object for a moment whenever a text changes.
 class SwellOnChange : public Component {
@@ -35,18 +35,6 @@ private:
     Ref<const Text> watched_;
     std::string seen_;
 };
-
-struct Counter {
-    Object& icon;
-    Text& text;
-};
-
-/// A figure on a dark pill, behind the picture of what it tells.
-Counter addCounter(Object& place, std::string_view icon) {
-    Object& panel = place.addChild("Panel");
-    kit::plate(panel, kit::kInk.withAlpha(0.45f), {}, kCounterSize);
-    return {kit::picture(panel, icon, {-0.6f, 0}, uniform(0.7f)).object(), kit::label(panel, "", {0.27f, 0}, 0.4f, 1)};
-}
 
 /// The bar's rules switch the buttons on and off, so the style switches the places in which they stand.
 Object& addPlace(Object& row, float x, bool shown) {

@@ -13,7 +13,7 @@ struct BackPlace {
 };
 
 inline constexpr BackPlace kBackInCorner{{-6.13f, 3.17f}, {-1, 1}};
-/// Clear of the rectangle ad, which is four units wide in a window of 1024 pixels.
+/// Clear of the rectangle ad in the top left corner.
 inline constexpr BackPlace kBackBesideRectangleAd{{-2.22f, 3.17f}, {-1, 1}};
 /// Clear of the native overlay on the left 40% of the screen.
 inline constexpr BackPlace kBackBesideNativeAd{{-0.72f, 3.17f}, {-0.2f, 1}};

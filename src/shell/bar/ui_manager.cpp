@@ -1,7 +1,9 @@
 #include "shell/bar/ui_manager.h"
 
 #include "core/core.h"
+#include "more_apps/panel.h"
 #include "shell/popup_provider.h"
+#include "shell/screens/screen_steps.h"
 
 namespace chimewood {
 namespace {
@@ -12,9 +14,9 @@ bool isCelebrating() {
     return DataManager::instance->isBallonPopup;
 }
 
-void openLevelScreen(int view) {
-    DataManager::instance->CurrentMainLevel = view;
-    scenes::load("LevelScreen");
+/// The more-apps panel outlives a change of scene, unlike the popups.
+bool isPanelOpen() {
+    return KestroMoreApp::instance && KestroMoreApp::instance->MoreLayout->isActiveInScene();
 }
 
 }  // namespace
@@ -26,15 +28,19 @@ void UiManager::onStart() {
 
     DataManager& data = *DataManager::instance;
     data.whichUIBtnTap = DataManager::kNoButton;
-    data.isExitPopOpen = data.isBallonPopup = data.isMoreAppOpen = false;
+    data.isExitPopOpen = data.isBallonPopup = false;
+    data.isMoreAppOpen = isPanelOpen();
     data.TouchedEnabled = true;
+    // A popup that went with the last scene has left its rectangle ad behind, over Back.
+    GoogleAds::instance->showStaticAd();
 
     const std::string& scene = scenes::activeName();
     if (data.CurrentMainLevel == DataManager::kInstruments) showMinigameBtn();
     if (data.CurrentMainLevel == DataManager::kMiniGames) {
         showInstrumentBtn();
         // The numbers are equal when a game has reloaded its own scene for another turn.
-        if (!targetScenes.contains(scene) && data.lastMinigameLvlNo != data.MinigameLvlNo) {
+        const bool launched = data.lastMinigameLvlNo != data.MinigameLvlNo && !LoadingNextScene::isLeavingScene();
+        if (launched && !targetScenes.contains(scene)) {
             data.lastMinigameLvlNo = data.MinigameLvlNo;
             delayNext(nextBtnShowDur);
         }
@@ -62,14 +68,14 @@ void UiManager::BackBtn() {
     SoundHelperCS::instance->playTapSounds();
 
     const std::string& scene = scenes::activeName();
-    const int view = scene == "LevelScreen" ? data.CurrentMainLevel : 0;
+    const int view = screens::levelScreenView();
     if (view == DataManager::kMainMenu) {
         scenes::load("MainScreen");
     } else if (view == DataManager::kInstruments || view == DataManager::kMiniGames || scene == "SubLevelSounds" ||
                scene == "SubLevelTapToFill" || scene == "SubLevelFreeHand") {
-        openLevelScreen(DataManager::kMainMenu);
+        screens::openLevelScreen(DataManager::kMainMenu);
     } else if (scene == "SubScreenFindDifference") {
-        openLevelScreen(DataManager::kMiniGames);
+        screens::openLevelScreen(DataManager::kMiniGames);
     } else {
         data.stopStartVocal();
         CommonPrefabHandler::instance->loadExitPopup();

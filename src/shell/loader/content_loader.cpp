@@ -32,7 +32,8 @@ void AddressableObjectsLoader::countTemplate() {
 }
 
 void AddressableObjectsLoader::liftOverlayIfComplete() {
-    if (loadCounter >= levelPrefabs.count() && LoadingNextScene::instance) LoadingNextScene::instance->destoryGOBJ();
+    if (loadCounter < levelPrefabs.count() || LoadingNextScene::isLeavingScene()) return;
+    if (LoadingNextScene::instance) LoadingNextScene::instance->destoryGOBJ();
 }
 
 }  // namespace chimewood

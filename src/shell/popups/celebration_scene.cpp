@@ -27,7 +27,7 @@ void buildBalloon(Object& root) {
     root.order = 10;
     auto& balloon = root.add<BalloonPopCS>();
     balloon.constantSpeed = 2;
-    for (int hue = 0; hue < kit::kBrightHues; ++hue) balloon.balloonColor.push_back(kit::color(kit::rainbow(hue)));
+    balloon.balloonColor = kit::brightColors();
     balloon.ConfettiComp = {confettiOf("effects/confetti"), confettiOf("effects/star"), confettiOf("effects/heart")};
     balloon.ballonPopSnd = clip("sfx/pop");
     balloon.bSr = kit::picture(root, "celebration/balloon");

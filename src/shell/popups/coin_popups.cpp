@@ -5,13 +5,12 @@
 #include "core/core.h"
 #include "shell/bar/ui_manager.h"
 #include "shell/screens/level_screen.h"
+#include "shell/screens/screen_steps.h"
 
 namespace chimewood {
 namespace {
 
-void playTap() {
-    SoundHelperCS::instance->playTapSounds();
-}
+using screens::playTap;
 
 void showVideo(Action onReward) {
     playTap();
@@ -80,8 +79,7 @@ void CoinVideoPopCS::Reward() {
 
 void CoinVideoPopCS::miniGamesBtnClick() {
     playTap();
-    DataManager::instance->CurrentMainLevel = DataManager::kMiniGames;
-    scenes::load("LevelScreen");
+    screens::openLevelScreen(DataManager::kMiniGames);
 }
 
 void CoinVideoPopCS::onUpdate() {

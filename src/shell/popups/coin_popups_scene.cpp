@@ -1,6 +1,7 @@
 #include <string>
 #include <utility>
 
+#include "shell/bar/counter.h"
 #include "shell/popups/coin_popups.h"
 #include "shell/popups/popup_parts.h"
 
@@ -63,11 +64,9 @@ void buildCoinPopup(Object& root) {
     addChoice(notice, 1.55f, "Games", "icons/minigames", Hue::Purple, popup.action(&CoinVideoPopCS::miniGamesBtnClick));
     popup.PopText2 = notice.text;
 
-    Object& purse = kit::plate(root, kit::kInk.withAlpha(0.8f), {}, {1.75f, 0.62f}).object();
-    kit::picture(purse, "icons/coin", {-0.6f, 0}, uniform(0.7f));
-    popup.CoinText = kit::label(purse, "", {0.27f, 0}, 0.4f, 1);
-    purse.localPosition = {-2.3f, 1.2f};
-    purse.setParent(question.frame.panel);
+    const Counter balance = addCounter(question.frame.panel, "icons/coin", {-2.3f, 1.2f}, 0.8f);
+    Object& purse = balance.panel;
+    popup.CoinText = balance.text;
 
     // Until it is opened, it is neither seen nor in the way.
     questionPage.setActive(false);

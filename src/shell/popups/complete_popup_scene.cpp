@@ -41,15 +41,15 @@ void buildCompletePopup(Object& root) {
     screens::addMusician(panel, screens::kBear, {-5.2f, -2.7f}, 0.9f);
     screens::addMusician(panel, screens::kFrog, {5.2f, -2.7f}, 0.9f);
 
-    int column = 0;
-    const auto addButton = [&](const char* text, const char* icon, Hue hue, void (CompletePopCs::*press)()) -> Object& {
-        const kit::ButtonStyle style{kit::gridCell(column++, 4, {1.8f, 0}, {0, -1.1f}), {1.4f, 1.45f}, hue, icon, text};
-        return kit::roundButton(panel, text, style, popup.action(press)).object();
-    };
-    popup.btn_Restart = addButton("Restart", "icons/restart", Hue::Blue, &CompletePopCs::restartBtn);
-    popup.btn_Level = addButton("Levels", "icons/levels", Hue::Purple, &CompletePopCs::levelBtn);
-    popup.btn_More = addButton("More", "icons/more", Hue::Orange, &CompletePopCs::MoreBtn);
-    popup.btn_Next = addButton("Next", "icons/next", Hue::Green, &CompletePopCs::nextBtn);
+    constexpr float kRowY = -1.1f;
+    popup.btn_Restart = popups::addAnswer(panel, {-2.7f, kRowY}, "Restart", "icons/restart", Hue::Blue,
+                                          popup.action(&CompletePopCs::restartBtn));
+    popup.btn_Level = popups::addAnswer(panel, {-0.9f, kRowY}, "Levels", "icons/levels", Hue::Purple,
+                                        popup.action(&CompletePopCs::levelBtn));
+    popup.btn_More = popups::addAnswer(panel, {0.9f, kRowY}, "More", "icons/more", Hue::Orange,
+                                       popup.action(&CompletePopCs::MoreBtn));
+    popup.btn_Next = popups::addAnswer(panel, {2.7f, kRowY}, "Next", "icons/next", Hue::Green,
+                                       popup.action(&CompletePopCs::nextBtn));
     kit::popIn(panel, 0.5f);
 }
 

@@ -6,6 +6,7 @@
 #include "more_apps/more_apps.h"
 #include "shell/popup_provider.h"
 #include "shell/popups/popup_parts.h"
+#include "shell/screens/screen_steps.h"
 
 namespace chimewood {
 namespace {
@@ -29,8 +30,7 @@ std::string_view menuOf(std::string_view scene) {
 
 void takeShortcut(int view) {
     SoundHelperCS::instance->playBGM();
-    DataManager::instance->CurrentMainLevel = view;
-    scenes::load("LevelScreen");
+    screens::openLevelScreen(view);
 }
 
 }  // namespace

@@ -17,14 +17,13 @@ void buildExitPopup(Object& root) {
     popup.textTitle = kit::caption(panel, "LEAVE THIS GAME?", {0, 1.05f}, 0.58f, 5.4f);
     screens::addMusician(panel, screens::kPanda, {4.5f, -2.1f}, 0.8f);
 
-    int column = 0;
-    const auto addButton = [&](const char* text, const char* icon, Hue hue, void (ExitPopScript::*press)()) -> Object& {
-        const kit::ButtonStyle style{kit::gridCell(column++, 3, {2, 0}, {0, -0.48f}), {1.4f, 1.45f}, hue, icon, text};
-        return kit::roundButton(panel, text, style, popup.action(press)).object();
-    };
-    popup.btn_Yes = addButton("Yes", "icons/tick", Hue::Green, &ExitPopScript::yesBtn);
-    popup.btn_No = addButton("No", "icons/close", Hue::Red, &ExitPopScript::noBtn);
-    popup.btn_More = addButton("More", "icons/more", Hue::Orange, &ExitPopScript::MoreBtn);
+    constexpr float kRowY = -0.48f;
+    popup.btn_Yes =
+        popups::addAnswer(panel, {-2, kRowY}, "Yes", "icons/tick", Hue::Green, popup.action(&ExitPopScript::yesBtn));
+    popup.btn_No =
+        popups::addAnswer(panel, {0, kRowY}, "No", "icons/close", Hue::Red, popup.action(&ExitPopScript::noBtn));
+    popup.btn_More =
+        popups::addAnswer(panel, {2, kRowY}, "More", "icons/more", Hue::Orange, popup.action(&ExitPopScript::MoreBtn));
 
     Object& promotions = root.addChild("Icon ads", {popups::kClearOfRectangleAd, 0});
     more_apps::addIconAds(popups::addTray(promotions, 8.1f), 4);

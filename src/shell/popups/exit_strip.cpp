@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "shell/catalogue.h"
 #include "shell/popups/popup_parts.h"
+#include "shell/screens/screen_steps.h"
 
 namespace chimewood {
 namespace {
@@ -117,7 +118,7 @@ void ExitScrollCS::acceptTap() {
 void ExitScrollCS::fullAds() {
     SoundHelperCS::instance->playTapSounds();
     const bool tappedBefore = std::exchange(DataManager::instance->isFirstTime, true);
-    if (tappedBefore && GoogleAds::instance) GoogleAds::instance->ShowInterstitialAd();
+    if (tappedBefore) screens::requestInterstitial();
 }
 
 void ExitScrollCS::stopScrolling() {

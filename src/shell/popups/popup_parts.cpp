@@ -2,6 +2,10 @@
 
 namespace chimewood::popups {
 
+Object& addAnswer(Object& panel, Vec2 at, const char* word, const char* icon, kit::Hue hue, Action onClick) {
+    return kit::roundButton(panel, word, {at, {1.4f, 1.45f}, hue, icon, word}, std::move(onClick)).object();
+}
+
 void pulse(Object& button) {
     tween::sequence(button).append(tween::scale(button, 1, 0.1f)).append(tween::scale(button, 1.35f, 0.1f));
 }
@@ -28,7 +32,8 @@ Object& addRays(Object& parent, Vec2 at, float width, Color tint) {
 }
 
 ParticleStyle confetti(std::initializer_list<std::string_view> pictures, int count, float speed) {
-    ParticleStyle style{.burst = count,
+    ParticleStyle style{.colors = kit::brightColors(),
+                        .burst = count,
                         .lifetime = {0.8f, 1.5f},
                         .size = {0.2f, 0.38f},
                         .speed = {speed * 0.35f, speed},
@@ -36,7 +41,6 @@ ParticleStyle confetti(std::initializer_list<std::string_view> pictures, int cou
                         .gravity = 4,
                         .drag = 1.6f};
     for (const std::string_view picture : pictures) style.sprites.push_back(sprite(picture));
-    for (int hue = 0; hue < kit::kBrightHues; ++hue) style.colors.push_back(kit::color(kit::rainbow(hue)));
     return style;
 }
 

@@ -13,6 +13,9 @@ inline constexpr int kExitOrder = 100, kStripOrder = 150, kGateOrder = 200;
 /// Where a panel up to 7.4 wide stands clear of the rectangle ad.
 inline constexpr float kClearOfRectangleAd = 1;
 
+/// A big round button with its word beneath it, which is also its name.
+Object& addAnswer(Object& panel, Vec2 at, const char* word, const char* icon, kit::Hue hue, Action onClick);
+
 /// Answers a press by swelling the button, which stays so.
 void pulse(Object& button);
 

@@ -21,6 +21,11 @@ void beginColouringLaunch() {
     screens::requestInterstitial();
 }
 
+/// Another launch may have been tapped during the delay.
+void finishColouringLaunch(std::string_view menu) {
+    if (!LoadingNextScene::isLeavingScene() && passNetworkGate()) scenes::load(menu);
+}
+
 }  // namespace
 
 void LevelsMangerScript::redirToMiniGamesLevels(int LevelNumber) {
@@ -45,8 +50,8 @@ void LevelsMangerScript::redirectToPianoLevel(int LevelNumber) {
     data.isHintShow = true;
     log::info("Pref print val of {}is {}", LevelNumber,
               platform::services().preferences->getInt(DataManager::instrumentKey(LevelNumber)));
-    screens::askFor(StaticAd::Banner);
     data.redirectToMusicalInstrument();
+    screens::askFor(StaticAd::Banner);
 }
 
 void LevelsMangerScript::redirectToDressup() {
@@ -68,11 +73,11 @@ void LevelsMangerScript::redirToFreeColorPage() {
 }
 
 void LevelsMangerScript::showColoringBook() {
-    if (passNetworkGate()) scenes::load("SubLevelTapToFill");
+    finishColouringLaunch("SubLevelTapToFill");
 }
 
 void LevelsMangerScript::showFreeHandColors() {
-    if (passNetworkGate()) scenes::load("SubLevelFreeHand");
+    finishColouringLaunch("SubLevelFreeHand");
 }
 
 void LevelsMangerScript::redirToSounds() {

@@ -15,11 +15,9 @@ Object& addScaled(Object& parent, std::string name, Vec2 at, float scale) {
 }
 
 void addRisingNotes(Object& parent, Vec2 at, Vec2 area, float rate) {
-    List<Color> colors;
-    for (int i = 0; i < kit::kBrightHues; ++i) colors.push_back(kit::color(kit::rainbow(i)));
     parent.addChild("Notes", at)
         .add<ParticleSystem>(ParticleStyle{.sprites = {sprite("logo/note")},
-                                           .colors = colors,
+                                           .colors = kit::brightColors(),
                                            .burst = 1,
                                            .rate = rate,
                                            .duration = -1,

@@ -7,7 +7,7 @@ void setScale(const Buttons& buttons, float scale) {
 }
 
 Tween popInOneByOne(Object& owner, const Buttons& buttons) {
-    const Tween sequence = tween::sequence(owner);
+    Tween sequence = tween::sequence(owner);
     for (Object& button : buttons) sequence.append(tween::scale(button, 1, 0.1f));
     return sequence;
 }

@@ -25,6 +25,15 @@ void tryAppOpenAd() {
     if (std::exchange(DataManager::instance->initAppOpenAdShow, false)) GoogleAds::instance->ShowAppOpenAd();
 }
 
+void openLevelScreen(int view) {
+    DataManager::instance->CurrentMainLevel = view;
+    scenes::load("LevelScreen");
+}
+
+int levelScreenView() {
+    return scenes::activeName() == "LevelScreen" ? DataManager::instance->CurrentMainLevel : 0;
+}
+
 void playTap() {
     SoundHelperCS::instance->playTapSounds();
 }

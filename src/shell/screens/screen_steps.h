@@ -1,6 +1,6 @@
 #pragma once
 
-/// The small steps that the screens' entries and launches are made of.
+/// The small steps that the entries and launches of the screens and popups are made of.
 namespace chimewood::screens {
 
 enum class StaticAd { Banner, Rectangle, NativeOverlay };
@@ -14,6 +14,11 @@ void setRectangleAd(bool shown);
 void requestInterstitial();
 /// Tries the app-open ad, the first time that it is called in a run.
 void tryAppOpenAd();
+
+/// Views are values of `DataManager::CurrentMainLevel`.
+void openLevelScreen(int view);
+/// The view that is up, or 0 in any other scene.
+int levelScreenView();
 
 void playTap();
 /// What a menu's More button does.
