@@ -24,8 +24,8 @@ local catPiano = miniature {
 }
 
 local soundBoard = miniature {
-  circle(-20, -27, 9, "red"), circle(20, -27, 9, "red"), rect(-38, -28, 76, 62, "red", { rx = 12 }),
-  rect(-32, -22, 64, 30, "cream", { rx = 6 }), text("ABC", 0, -7, 26, { fill = "ink", outline = false }),
+  rect(-34, -33, 68, 50, "red", { rx = 10 }), rect(-39, 7, 78, 27, "red", { rx = 8 }),
+  rect(-29, -28, 58, 34, "cream", { rx = 6 }), text("ABC", 0, -11, 26, { fill = "ink", outline = false }),
   each({ "orange", "blue", "green", "yellow" }, function(colour, i)
     return rect(i * 16.5 - 48.5, 12, 14.5, 17, colour, { rx = 3 })
   end),

@@ -1,4 +1,4 @@
--- What the guitars, harps and saxophones are drawn and laid out with.
+-- What the instruments' curved bodies are drawn and laid out with.
 
 local shapes = {}
 

@@ -1,49 +1,75 @@
 local instrument = require "instrument"
 local common = require "common"
+local shapes = require "shapes"
 local S, sticker, bothSides = scenery, common.sticker, common.bothSides
 
--- A pull-along toy in the woods, with an animal on each bar.
+-- A pull-along puppy in the woods, with an animal on each bar.
 do
   local animals = { "bear", "fox", "front-facing-baby-chick", "frog", "panda", "koala", "unicorn", "pig-face" }
-  local middle = 402
+  local middle, pitch, fur, patch = 366, 120, "#f0b268", "#a8622f"
 
-  local function barLength(i) return 500 - i * 24 end
-
-  local function wheel(x, y)
-    return { circle(x, y, 58, "white"), circle(x, y, 52, darker "teal"), circle(x, y, 36, "teal"),
-      circle(x, y, 13, "yellow") }
+  local function wheel(x)
+    return place(x, 622, {
+      circle(0, 0, 55, "white"), circle(0, 0, 50, darker "teal"), circle(0, 0, 37, "teal"),
+      each(6, function(i) return place(0, 0, circle(0, -25, 5, "white"), { rotate = i * 60 }) end),
+      circle(0, 0, 13, "yellow"),
+    })
   end
 
-  local function rail(side)
-    local d = { "M", 84, middle + side * 178, "L", 1270, middle + side * 88 }
-    return { stroke(d, "white", 50), stroke(d, "#a9713f", 40), place(0, -8, stroke(d, "#cf9452", 12)) }
-  end
+  local head = place(150, 292, {
+    ellipse(0, 0, 104, 108, vertical(lighter(fur, 0.2), fur)), ellipse(42, -20, 36, 42, "#d98c48"),
+    path("M-10-106Q0-110 10-106Q12-30 36 10H-36Q-12-30-10-106Z", "cream"),
+    bothSides(function(side)
+      return {
+        place(side * 92, -18, ellipse(0, 0, 32, 78, patch), { rotate = -side * 14 }),
+        ellipse(side * 40, -18, 13, 17, "ink"), circle(side * 40 + 4, -25, 5, "white"),
+      }
+    end),
+    ellipse(0, 48, 60, 48, "cream"), path("M-17 62Q-19 98 0 98T17 62Z", "#ff7f93"),
+    stroke("M0 36V52M-36 54Q-16 74 0 52Q16 74 36 54", "ink", 5),
+    ellipse(0, 26, 22, 15, "ink"), ellipse(-6, 21, 8, 4, "white", { opacity = 0.6 }),
+  }, { rotate = -7 })
+
+  local puppy = {
+    stroke("M250 606Q170 690 110 640T40 606", "white", 7), circle(38, 606, 20, "red", pen("white", 5)),
+    sticker {
+      stroke("M1230 340Q1312 310 1304 206", patch, 34),
+      each({ 300, 400, 1090, 1190 }, function(x, i)
+        local colour = i % 2 == 0 and darker(fur, 0.1) or fur
+        return { stroke({ "M", x, 440, "V560" }, colour, 66), ellipse(x - 10, 572, 46, 24, "cream") }
+      end),
+      path("M300 200L1170 262Q1280 274 1280 376T1170 486L300 540Q160 540 160 380T300 200Z", vertical(fur, "#dd9349")),
+      stroke("M320 225L1190 292M320 507L1190 440", patch, 16),
+      slab(230, 586, 1040, 42, "red", { radius = 20, rim = 0, lip = 10, gloss = false }),
+      stroke("M112 396Q180 440 246 362", "red", 28), circle(170, 440, 21, "yellow"),
+    },
+    sticker(head), wheel(400), wheel(1100),
+  }
 
   instrument { name = "xylophone1", ambience = "clouds",
     backdrop = {
       S.sky("#b6a2ff", "#ffe3f4"), S.mountains(480, 200, "#cdbcf7"), S.hills(470),
-      S.pine(-80, 600, 340), S.pine(40, 560, 270), S.tree(1350, 570, 330), S.pine(1480, 610, 300),
+      S.pine(-80, 600, 340), S.pine(40, 560, 190), S.tree(1390, 570, 330), S.pine(1500, 610, 300),
       S.grass(40, { S.left, 640, S.width, 250 }), S.flowers(14, { -160, 730, 1690, 140 }),
-      ellipse(683, 672, 660, 26, "ink", { opacity = 0.14 }),
+      ellipse(750, 672, 540, 20, "ink", { opacity = 0.14 }),
     },
-    parts = { frame = { { at = { 683, 450 }, size = { 1330, 520 }, draw = place(-683, -450, {
-      stroke("M80 580V622M1278 490V622", "#8a5730", 26), rail(-1), rail(1), wheel(80, 622), wheel(1278, 622),
-    }) } } },
+    parts = { frame = { shapes.onCanvas(puppy) } },
     keys = each(animals, function(animal, i)
-      local h = barLength(i)
+      local h = 432 - i * 20
       return {
-        at = { 683 + (i - 4.5) * 136, middle }, size = { 124, h }, hit = { 136, h },
+        at = { 222 + i * pitch, middle }, size = { 110, h }, hit = { pitch, h },
         sound = note { common.pitch(i, 5), program = 13 },
         draw = function(pressed)
           local sink = pressed and 9 or 0
           return {
-            slab(-62, sink - h / 2, 124, h - sink, pressed and lighter(bright(i), 0.35) or bright(i),
-              { lip = 12 - sink }),
+            slab(-55, sink - h / 2, 110, h - sink, pressed and lighter(bright(i), 0.35) or bright(i),
+              { lip = 12 - sink, gloss = false }),
             place(0, sink, {
-              each({ -1, 1 }, function(side)
-                return circle(0, side * (180 - i * 10.4) - 4, 8, darker(bright(i)), pen("white", 5))
+              bothSides(function(side)
+                return circle(0, side * (h / 2 - 36) - 5, 7, darker(bright(i)), pen("white", 5))
               end),
-              icon(animal, 0, -28, pressed and 100 or 88), text(common.letter(i), 0, 52, 46),
+              circle(0, -30, 46, "white", { opacity = 0.75 }), icon(animal, 0, -30, pressed and 86 or 74),
+              text(common.letter(i), 0, 50, 46),
             }),
           }
         end,

@@ -46,7 +46,7 @@ TEST_F(SoundBoardTest, EveryKeyOfEveryPanelLiesInThePlayAreaAndPlaysItsClip) {
     const std::vector<Panel> panels{
         {"piano2AnimalScript", 10, "cries/cow"},
         {"Piano2SeaAnimalScript", 8, "cries/dolphin"},
-        {"Piano2VehicleScript", 10, "vehicles/train"},
+        {"Piano2VehicleScript", 9, "vehicles/train"},
         {"piano2AlphaScript", 26, "sound_board/letters/1"},
         {"Piano2NumberScript", 10, "sound_board/numbers/1"},
     };

@@ -1,27 +1,16 @@
 -- The piano sound board: a toy with a window, in which each key of its keyboard shows another panel.
 -- src/instruments/sound_board/scene.cpp builds it from the layouts written here.
 
+local common = require "common"
 local S = scenery
 local folder = "sound_board/"
 
 -- The play area, and the window's own coordinates.
 local left, top, width, height = 112, 134, 1151, 347
-local keysTop, keyPitch = 506, 190
+local keysTop, keyPitch, keyHeight = 506, 204, 156
 
 local function windowShape(grow, fill, more)
   return rect(left - grow, top - grow, width + 2 * grow, height + 2 * grow, fill, with({ rx = 30 + grow }, more))
-end
-
-local function speaker(x)
-  return place(x, 330, {
-    rect(-24, -110, 48, 220, darker("red", 0.2), { rx = 24 }),
-    each(7, function(i) return stroke({ "M-11", (i - 4) * 26, "h22" }, darker("red", 0.5), 8) end),
-    circle(0, -152, 19, "yellow", pen("white", 4)), path(starPath(0, 156, 18), "yellow", pen("yellow", 6)),
-  })
-end
-
-local function ear(x)
-  return { circle(x, 112, 68, "white"), circle(x, 112, 61, "red"), circle(x, 112, 36, "#ffc0c6") }
 end
 
 -- The room and the toy's case lie in front of the panels, which show through the window.
@@ -30,15 +19,19 @@ backdrop { name = folder .. "case", svg = group({
     height = S.bottom - S.top },
     { S.band(S.top, S.bottom, "white"), windowShape(0, "#000000") }),
 }, {
-  S.wall("#a5e3f5", "stars"), S.floor(640), S.rug(683, 770, 1500, "purple"), S.bunting(-190, 683, -100, 40),
+  S.wall("#bfeaf7", "plain"), S.floor(620), S.rug(683, 770, 1500, "purple"), S.bunting(-190, 683, -100, 40),
   S.bunting(683, 1556, -100, 40),
   S.stand("teddy-bear", -76, 700, 170), S.stand("potted-plant", 1452, 690, 180),
-  each({ 200, 1166 }, function(x) return { S.shadow(x, 778, 170), slab(x - 56, 660, 112, 118, "yellow") } end),
-  ear(410), ear(956), slab(22, 108, 1328, 606, "red", { radius = 76, rim = 7, lip = 18, gloss = false }),
-  speaker(66), speaker(1308), windowShape(12, darker("red", 0.25)), windowShape(7, "cream"),
-  rect(left - 8, keysTop - 8, width + 16, 186, darker("red", 0.55), { rx = 22 }),
-  each({ 66, 1308 }, function(x) return icon("musical-note", x, 590, 50,
-    { edit = function(body) return silhouette("cream", body) end }) end),
+  each({ 190, 1184 }, function(x) return { S.shadow(x, 778, 150), slab(x - 44, 650, 88, 128, "yellow") } end),
+  each({ { 44, 250, -14, "purple" }, { 40, 390, 10, "orange" }, { 1328, 230, 12, "teal" }, { 1330, 376, -10, "pink" } },
+    function(at)
+      return icon("musical-note", at[1], at[2], 56,
+        { rotate = at[3], edit = function(body) return silhouette(at[4], body) end })
+    end),
+  slab(left - 30, top - 16, width + 60, 440, "red", { radius = 50, rim = 5, lip = 0, gloss = false }),
+  windowShape(6, "cream"),
+  slab(44, keysTop - 16, 1287, 192, "red", { radius = 40, rim = 5, lip = 10, gloss = false }),
+  rect(70, keysTop - 5, 1235, keyHeight + 8, darker("red", 0.55), { rx = 22 }),
 }) }
 
 local function keyX(tab) return left + width / 2 + (tab - 3.5) * keyPitch end
@@ -46,7 +39,7 @@ local function keyX(tab) return left + width / 2 + (tab - 3.5) * keyPitch end
 local function declareTab(name, w, h, draw)
   for _, pressed in ipairs { false, true } do
     picture { name = folder .. name .. (pressed and "_pressed" or ""),
-      view = { -w / 2 - 6, -h / 2 - 4, w + 12, h + 16 }, origin = { 0, 0 },
+      view = { -w / 2 - 3, -h / 2 - 3, w + 6, h + 12 }, origin = { 0, 0 },
       svg = draw(pressed, pressed and 8 or 0) }
   end
 end
@@ -63,15 +56,17 @@ end
 -- or the name of a shared clip.
 local function panel(fields)
   local tab, name = #layout.panels + 1, folder .. fields.name .. "/"
-  declareTab(fields.name .. "/tab", 184, 172, function(pressed, sink)
+  local keyWidth = keyPitch - 6
+  declareTab(fields.name .. "/tab", keyWidth, keyHeight, function(pressed, sink)
+    local function key(fill, shorter)
+      return rect(-keyWidth / 2, sink - keyHeight / 2, keyWidth, keyHeight - sink - shorter, fill, { rx = 18 })
+    end
     return {
-      slab(-92, sink - 86, 184, 172 - sink, pressed and lighter(fields.colour, 0.4) or fields.colour,
-        { radius = 24, lip = 14 - sink, gloss = false }),
-      place(0, sink, { text(fields.pitch:sub(1, 1), 0, -56, 34), circle(0, 16, 48, "white", { opacity = 0.8 }),
-        place(0, 16, fields.badge) }),
+      key(fields.colour, 0), key(pressed and lighter(fields.colour, 0.55) or vertical("#ece8f7", "white"), 20 - sink),
+      place(0, sink - 8, fields.badge),
     }
   end)
-  addTab(fields.name .. "/tab", keyX(tab), keysTop + 86, fields.pitch)
+  addTab(fields.name .. "/tab", keyX(tab), keysTop + keyHeight / 2, fields.pitch)
 
   picture { name = name .. "setting", view = { -4, -4, width + 8, height + 8 }, origin = { 683 - left, 384 - top },
     svg = fields.setting }
@@ -99,23 +94,21 @@ local function spokenOver(pitch, program, voice)
 end
 local scale = { "C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6", "D6", "E6" }
 
-panel { name = "animals", colour = "orange", pitch = "C4", badge = icon("cow-face", 0, 0, 78),
+panel { name = "animals", colour = "orange", pitch = "C4", badge = icon("cow-face", 0, 0, 116),
   setting = {
-    sky("#7fcfff", "#e6f8ff"), S.cloud(250, 40, 100), S.cloud(690, 34, 80), S.hill(120, "#bfeaa6", 16, 1),
-    S.fence(-10, 1160, 160),
-    S.tree(20, 180, 170, { fruit = "red" }), S.tree(1140, 180, 160), S.hill(166, "#98e07f", 6, 2),
-    S.hill(260, "#7fd56f", 8, 4),
-    S.grass(40, { 0, 190, width, 150 }), S.flowers(10, { 0, 336, width, 16 }),
+    sky("#7fcfff", "#e6f8ff"), S.cloud(270, 44, 90), S.cloud(730, 36, 76), S.hill(104, "#cdeeb4", 18, 1),
+    S.tree(10, 150, 140, { fruit = "red" }), S.hill(146, "#a8e58e", 8, 2), S.hill(270, "#8bdb79", 8, 4),
+    S.flower(1100, 330, 70, "pink"), S.flower(1060, 340, 50, "yellow"),
   },
   keys = pictured("cries/", {
-    { "cow", 170, 108, 166, flip = true }, { "horse", 390, 104, 160, flip = true }, { "elephant", 610, 104, 166 },
-    { "monkey", 830, 110, 140 }, { "sheep", 1030, 112, 146, icon = "ewe" },
-    { "dog", 100, 266, 130, flip = true }, { "pig", 310, 268, 136, flip = true }, { "duck", 520, 268, 126 },
-    { "cat", 730, 266, 130 }, { "rooster", 940, 266, 130 },
+    { "cow", 170, 94, 176, flip = true }, { "horse", 392, 92, 168, flip = true }, { "elephant", 614, 92, 172 },
+    { "monkey", 832, 96, 156 }, { "sheep", 1044, 96, 164, icon = "ewe" },
+    { "dog", 100, 260, 152, flip = true }, { "pig", 300, 260, 160, flip = true }, { "duck", 510, 260, 150 },
+    { "cat", 724, 260, 152 }, { "rooster", 936, 260, 152 },
   }),
 }
 
-panel { name = "sea", colour = "blue", pitch = "D4", badge = icon("spouting-whale", 0, -2, 74),
+panel { name = "sea", colour = "blue", pitch = "D4", badge = icon("spouting-whale", 0, 0, 112),
   setting = {
     sky("#5fdcf2", "#1f74cf"), S.sunbeams(), path(S.rolling(270, 26, 560, 1.2), "#1560b8", { opacity = 0.3 }),
     S.seaweed(24, 340, 230, "#4fd36f"), S.seaweed(1130, 340, 250), S.seaweed(640, 340, 100), S.sand(320),
@@ -132,7 +125,7 @@ panel { name = "sea", colour = "blue", pitch = "D4", badge = icon("spouting-whal
   }),
 }
 
-panel { name = "vehicles", colour = "green", pitch = "E4", badge = icon("automobile", 0, -14, 80),
+panel { name = "vehicles", colour = "green", pitch = "E4", badge = icon("automobile", 0, -18, 120),
   setting = {
     sky("#8fb4ff", "#fff0f4"), S.cloud(330, 44, 96), S.cloud(840, 36, 84), S.cloud(1110, 60, 70),
     S.hill(150, "#bfeaa6", 10, 1),
@@ -145,15 +138,14 @@ panel { name = "vehicles", colour = "green", pitch = "E4", badge = icon("automob
   keys = pictured("vehicles/", {
     { "train", 140, 104, 156, icon = "locomotive" }, { "aeroplane", 450, 86, 136, icon = "airplane" },
     { "helicopter", 720, 82, 146 },
-    { "ship", 1010, 110, 150 }, { "car", 104, 262, 150, icon = "automobile" },
-    { "police_car", 292, 262, 150, icon = "police-car" },
-    { "fire_engine", 482, 260, 154, icon = "fire-engine" }, { "ambulance", 672, 262, 150 }, { "bus", 862, 260, 156 },
-    { "motorcycle", 1050, 264, 146 },
+    { "ship", 1010, 104, 160 }, { "car", 126, 250, 176, icon = "automobile" },
+    { "police_car", 350, 250, 176, icon = "police-car" }, { "fire_engine", 576, 252, 172, icon = "fire-engine" },
+    { "bus", 802, 250, 178 }, { "motorcycle", 1026, 254, 168 },
   }),
 }
 
-panel { name = "letters", colour = "purple", pitch = "F4", badge = text("ABC", 0, 0, 44, { fill = "yellow" }),
-  setting = { sky("#2a2378", "#7a55d6"), S.stars(150, height), icon("ringed-planet", 58, 290, 84),
+panel { name = "letters", colour = "purple", pitch = "F4", badge = text("ABC", 0, 4, 66, { fill = "purple" }),
+  setting = { sky("#2a2378", "#7a55d6"), S.stars(50, height), icon("ringed-planet", 58, 290, 84),
     icon("crescent-moon", 1094, 288, 70) },
   keys = each(26, function(i)
     local letter, row = string.char(64 + i), (i - 1) // 9
@@ -164,46 +156,50 @@ panel { name = "letters", colour = "purple", pitch = "F4", badge = text("ABC", 0
   end),
 }
 
--- A caterpillar, with a number and as many spots on each part of its body.
-local function segmentAt(i) return 82 + i * 100, 178 + 58 * math.sin(i * 1.05 - 0.2) end
+-- Two caterpillars, with a number and as many spots on each part of their bodies. The head is number 0.
+local function partAt(row, part) return 110 + row * 196 + part * 146, 86 + row * 166 + (part % 2 * 2 - 1) * 7 end
 local numberWords = { "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten" }
 
-panel { name = "numbers", colour = "yellow", pitch = "G4", badge = text("123", 0, 0, 48, { fill = "red" }),
-  setting = {
-    sky("#8fd8ff", "white"), S.sun(900, 52, 86), S.cloud(300, 46, 110), S.cloud(740, 40, 90),
-    S.hill(130, "#d3f2b8", 16, 2), S.grass(30, { 0, 160, width, 150 }),
-    S.plant(530, 350, 110, 0, "#6fcf85"), S.plant(1130, 360, 120, -10, "#6fcf85"), S.hill(322, "#86d872", 6, 1),
-    S.flowers(12, { 0, 336, width, 14 }),
-    stroke("M76 150L" .. table.concat(each(10, function(i) return ("%g %g"):format(segmentAt(i)) end), " "), "#4dbb55",
-      54),
-    each(10, function(i)
-      local x, y = segmentAt(i)
-      return place(x, y, stroke("M-16 40V68H-26M16 40V68H6", "#3a8e47", 8))
+local function caterpillar(row)
+  local headX, headY = partAt(row, 0)
+  return {
+    stroke({ "M", headX, headY + 12, "H", (partAt(row, 5)) }, "#4dbb55", 60),
+    each(5, function(part)
+      local x, y = partAt(row, part)
+      return place(x, y, stroke("M-20 50V82H-32M20 50V82H8", "#3a8e47", 8))
     end),
-    place(80, 140, {
-      stroke("M-20-50Q-26-78-42-86M20-50Q26-78 42-86", "#3a8e47", 6), circle(-42, -88, 10, "pink"),
-      circle(42, -88, 10, "pink"),
-      circle(0, 0, 60, vertical("#8fe26f", "#5cc24e"), pen("white", 5)),
-      each({ -1, 1 }, function(side)
-        return { circle(side * 21, -12, 14, "white"), circle(side * 21 + 3, -11, 8, "ink"),
-          ellipse(side * 38, 14, 10, 7, "#ff9d9d") }
+    place(headX + 6, headY + 22, {
+      common.bothSides(function(side)
+        return { stroke({ "M", side * 20, -50, "q", side * 6, -24, side * 24, -32 }, "#3a8e47", 6),
+          circle(side * 44, -82, 10, "pink") }
       end),
-      stroke("M-18 18Q0 40 18 18", "ink", 5),
+      circle(0, 0, 64, vertical("#8fe26f", "#5cc24e"), pen("white", 5)), common.face(0, 0, 104),
     }),
+  }
+end
+
+local function spots(count)
+  return each(count, function(spot)
+    local row = (spot - 1) // 5
+    return circle(((spot - 1) % 5 - (math.min(count - row * 5, 5) - 1) / 2) * 16, 22 + row * 16, 6.4, "white")
+  end)
+end
+
+panel { name = "numbers", colour = "yellow", pitch = "G4", badge = text("123", 0, 4, 72, { fill = "yellow" }),
+  setting = {
+    sky("#8fd8ff", "white"), S.sun(1060, 70, 110), S.hill(140, "#d3f2b8", 10, 2), S.hill(310, "#a8e58e", 6, 1),
+    S.stand("mushroom", 70, 332, 90), S.flower(160, 336, 90, "pink"), caterpillar(0), caterpillar(1),
   },
   keys = each(numberWords, function(word, i)
-    return { at = { segmentAt(i) }, size = 108, sound = spokenOver(scale[i], 12, speech { word .. ".", at = 0.03 }),
+    return { at = { partAt((i - 1) // 5, (i - 1) % 5 + 1) }, size = 142,
+      sound = spokenOver(scale[i], 12, speech { word .. ".", at = 0.03 }),
       draw = {
-        slab(-53, -53, 106, 106, bright(i), { radius = 53, lip = 6, gloss = false }), text(i, 0, -14, 54),
-        each(i, function(spot)
-          local row = (spot - 1) // 5
-          return circle(((spot - 1) % 5 - (math.min(i - row * 5, 5) - 1) / 2) * 11, 20 + row * 11, 4.4, "white")
-        end),
+        slab(-70, -70, 140, 140, bright(i), { radius = 70, lip = 8, gloss = false }), text(i, 0, -22, 72), spots(i),
       } }
   end),
 }
 
-panel { name = "balloons", colour = "pink", pitch = "A4", badge = icon("balloon", 0, 0, 78),
+panel { name = "balloons", colour = "pink", pitch = "A4", badge = icon("balloon", 0, 2, 116),
   setting = {
     sky("#62c0ff", "#ffeaf6"), S.rainbow(575, 400, 330, 0.55), S.sun(90, 70, 110), S.cloud(330, 70, 120),
     S.cloud(900, 60, 150),
@@ -214,15 +210,15 @@ panel { name = "balloons", colour = "pink", pitch = "A4", badge = icon("balloon"
 }
 
 -- The black keys show no panel.
-declareTab("black", 72, 108, function(pressed, sink)
+declareTab("black", 64, 92, function(pressed, sink)
   return {
-    slab(-36, sink / 2 - 54, 72, 108, pressed and "#7a68ad" or "#463769",
-      { radius = 16, rim = 3, lip = 12 - sink, gloss = false }),
-    path(starPath(0, sink + 10, 15), pressed and "yellow" or "cream", pen(pressed and "yellow" or "cream", 4)),
+    slab(-32, sink / 2 - 46, 64, 92, pressed and "#7a68ad" or "#463769",
+      { radius = 14, rim = 0, lip = 12 - sink, gloss = false }),
+    path(starPath(0, sink + 4, 13), pressed and "yellow" or "cream", pen(pressed and "yellow" or "cream", 4)),
   }
 end)
 for _, black in ipairs { { 1.5, "C#4" }, { 2.5, "D#4" }, { 4.5, "F#4" }, { 5.5, "G#4" } } do
-  addTab("black", keyX(black[1]), keysTop + 50, black[2])
+  addTab("black", keyX(black[1]), keysTop + 42, black[2])
 end
 
 picture { name = folder .. "lamp", view = { -40, -40, 80, 80 }, svg = {
