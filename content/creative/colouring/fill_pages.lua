@@ -1,6 +1,7 @@
 -- The tap-to-fill pages, in the menu's order.
 
-local p, animals, creatures, things = require "props", require "animals", require "creatures", require "things"
+local p, animals, creatures = require "props", require "animals", require "creatures"
+local things, vehicles = require "things", require "vehicles"
 
 return {
   {
@@ -8,7 +9,7 @@ return {
       p.air(), p.ground(400), p.sun(890, 110), p.cloud(230, 140, 0.7), p.cloud(390, 84), p.pine(104, 480, 0.85),
       each(11, function(i) return box(i * 94 - 90, 556, 52, 30, "brown") end), box(-20, 540, 1040, 22, "silver"),
     },
-    subject = put(460, 540, things.train()),
+    subject = put(460, 540, vehicles.train()),
   },
   {
     behind = {
@@ -44,7 +45,7 @@ return {
       oval(830, 560, 40, 22, "purple", -20), oval(946, 530, 28, 17, "purple"), p.star(390, 70), p.star(90, 340, 42),
       p.star(850, 80, 40), p.star(690, 410, 32), p.star(140, 530),
     },
-    subject = put(510, 286, things.rocket(), 1.05, { rotate = 38 }),
+    subject = put(510, 286, vehicles.rocket(), 1.05, { rotate = 38 }),
   },
   {
     behind = {
@@ -60,7 +61,7 @@ return {
       p.air(), p.sun(500, 110), p.building(110, 480, 4, "lilac"), p.building(262, 480, 3, "teal"),
       p.cloud(720, 90, 0.9), p.tree(880, 480, 1.05), p.road(480),
     },
-    subject = put(530, 546, things.car()),
+    subject = put(530, 546, vehicles.car()),
   },
   {
     behind = {
@@ -88,7 +89,7 @@ return {
     behind = {
       p.air(), p.sun(120, 114), p.cloud(840, 110, 1.2), p.birds(260, 200), p.cloud(130, 320, 0.8), p.waves(420),
     },
-    subject = put(510, 490, things.boat()),
+    subject = put(510, 490, vehicles.boat()),
     front = { p.waves(496, "blue", -85), p.fish(130, 564, "orange", true), p.fish(860, 564, "pink") },
   },
   {

@@ -1,6 +1,7 @@
 -- The free-hand pages, in the menu's order.
 
-local p, animals, creatures, things = require "props", require "animals", require "creatures", require "things"
+local p, animals, creatures = require "props", require "animals", require "creatures"
+local things, vehicles = require "things", require "vehicles"
 
 local function snowflakes(places)
   return each(places, function(at) return put(at[1], at[2],
@@ -30,7 +31,7 @@ return {
     behind = {
       p.air(), p.sun(110, 108), p.cloud(850, 90), p.cloud(160, 520, 1.3), p.cloud(840, 500, 1.4), p.birds(450, 60),
     },
-    subject = put(500, 290, things.aeroplane(), 1.05, { rotate = 8 }),
+    subject = put(500, 290, vehicles.aeroplane(), 1.05, { rotate = 8 }),
   },
   {
     behind = { p.air(), p.sun(880, 104), p.cloud(600, 90, 0.9), put(100, 440, things.reeds(), 1.15), p.waves(390) },
@@ -94,7 +95,7 @@ return {
       p.meadow(470), p.sun(880, 106), p.barn(116, 410, 0.8), p.cloud(170, 76, 0.8), p.fence(820, 510, 3),
       p.grass(120, 570),
     },
-    subject = put(500, 570, things.tractor(), 1.1),
+    subject = put(500, 570, vehicles.tractor(), 1.1),
   },
   {
     behind = {
@@ -109,7 +110,7 @@ return {
       p.air(), p.mountain(150, 610, 0.95), p.mountain(860, 610, 1.05), p.ground(570, "lime", 14), p.sun(880, 108),
       p.cloud(150, 130, 1.2), p.birds(760, 260), p.cloud(230, 300, 0.7),
     },
-    subject = put(500, 284, things.airBalloon()),
+    subject = put(500, 284, vehicles.airBalloon()),
   },
   {
     behind = {
@@ -138,7 +139,7 @@ return {
       p.seabed(), p.seaweed(90, 570), p.bubbles(880, 200), p.fish(130, 100, "pink", true), p.starfish(620, 546),
       p.seaweed(900, 580, 0.7), p.shell(340, 580),
     },
-    subject = put(490, 310, things.submarine(), 1.08),
+    subject = put(490, 310, vehicles.submarine(), 1.08),
   },
   {
     behind = {
@@ -181,7 +182,7 @@ return {
       p.air(), p.sun(110, 100), p.cloud(470, 84), p.building(890, 480, 4, "rose"), p.tree(90, 480, 0.8),
       p.birds(680, 90), p.road(480),
     },
-    subject = put(490, 544, things.bus(), 1.02),
+    subject = put(490, 544, vehicles.bus(), 1.02),
   },
   {
     behind = {

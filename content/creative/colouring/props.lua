@@ -232,4 +232,8 @@ function props.planet(x, y, scale)
     scale, { rotate = -18 })
 end
 
+function props.arch(x, y, w, h, colour)
+  return shape({ "M", x - w / 2, y, "v", w / 2 - h, "a", w / 2, w / 2, "0 0 1", w, "0V", y, "Z" }, colour)
+end
+
 return props
