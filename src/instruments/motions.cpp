@@ -2,11 +2,16 @@
 
 namespace chimewood {
 
-void driftAround(Object& object, Vec2 rest, Vec2 offset, float seconds, Loop kind) {
-    tween::sequence(object)
+Tween nudge(Object& object, Vec2 rest, Vec2 offset, float seconds) {
+    return tween::sequence(object)
         .append(tween::move(object, rest + offset, seconds))
-        .append(tween::move(object, rest, seconds))
-        .loops(kForever, kind);
+        .append(tween::move(object, rest, seconds));
+}
+
+Tween pinch(Object& object, Vec2 scale, float seconds) {
+    return tween::sequence(object)
+        .append(tween::scale(object, scale, seconds))
+        .append(tween::scale(object, 1, seconds));
 }
 
 void TapMotion::squeeze() {

@@ -2,11 +2,13 @@
 
 #include "engine/engine.h"
 
-/// How the things on the sound board and the sound pages move.
+/// How keys, strings and the things on the sound pages move.
 namespace chimewood {
 
-/// Moves an object from `rest` by `offset` and back, for as long as it lives.
-void driftAround(Object& object, Vec2 rest, Vec2 offset, float seconds, Loop kind = Loop::Restart);
+/// Out and back, in `seconds` each way. Neither reads its rest from the object, so neither creeps when it is repeated
+/// in mid-motion: the first returns to `rest`, the second to scale 1.
+Tween nudge(Object& object, Vec2 rest, Vec2 offset, float seconds);
+Tween pinch(Object& object, Vec2 scale, float seconds);
 
 /// An object's answer to a tap. However often it is interrupted, it ends upright and at the scale that it woke with.
 class TapMotion : public Component {

@@ -9,8 +9,6 @@ namespace chimewood::kit {
 /// What moves gently in front of a backdrop's picture.
 enum class Ambience { None, Clouds, SunnyDay, Underwater, Leaves, Sparkles, Snow };
 
-void addAmbience(Object& scenery, Ambience ambience);
-
 /// For a backdrop whose picture is chosen later.
 void addAmbience(Object& scenery, Ambience ambience);
 

@@ -1,10 +1,13 @@
-#include <fstream>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include "core/core.h"
 #include "creative/colouring/controllers.h"
 #include "desktop/images.h"
 #include "shell/catalogue.h"
 #include "support/player.h"
+#include "support/temp_dir.h"
 
 namespace chimewood {
 namespace {
@@ -19,10 +22,24 @@ std::uint32_t colourAt(const SDL_Surface& screen, Vec2 world) {
     return reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(pixel.x)] & 0xffffff;
 }
 
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
+/// While it lives, a write fails once its file holds a kilobyte, as on a disk that has filled up.
+class FullDisk {
+public:
+    FullDisk() : onOverrun_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit tight{1024, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+    }
+
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, onOverrun_);
+    }
+
+private:
+    void (*onOverrun_)(int);
+    rlimit before_{};
+};
 
 class Colouring : public testing::Test {
 protected:
@@ -234,7 +251,7 @@ TEST_F(Colouring, TheSavedPictureHasTheColoursButNoButtonsOrAd) {
     player.tap("Save");
     player.wait(0.1f);
 
-    const desktop::Surface saved = desktop::decodeImage(contentsOf(player.dataDir() / "SomeLevel.png"));
+    const desktop::Surface saved = desktop::decodeImage(test::readFile(player.dataDir() / "SomeLevel.png"));
     ASSERT_TRUE(saved);
     EXPECT_EQ(colourAt(*saved, kCab), kRed);
     EXPECT_EQ(colourAt(*saved, kSky), kBlue);
@@ -249,15 +266,25 @@ TEST_F(Colouring, TheSavedPictureHasTheColoursButNoButtonsOrAd) {
     }
 }
 
-TEST_F(Colouring, AFailedSaveIsLoggedAndBringsTheButtonsBack) {
-    open("ColoringFreeHand", 0);
+TEST_F(Colouring, AFailedSaveIsLoggedKeepsTheEarlierPictureAndBringsTheButtonsBack) {
+    open("ColoringPage", 0);
     const Vec2 button = placeOf("Save");
     const std::uint32_t face = seenAt(button);
-    std::filesystem::create_directories(player.dataDir() / "SomeLevel.png" / "in the way");
-    player.takeEvents();
+    const std::filesystem::path file = player.dataDir() / "SomeLevel.png";
     player.tap("Save");
-    player.wait(0.1f);
-    EXPECT_TRUE(player.logged("SomeLevel.png"));
+    player.wait(0.3f);
+    const std::string earlier = test::readFile(file);
+    ASSERT_TRUE(desktop::decodeImage(earlier));
+
+    player.tap(kSky);
+    player.takeEvents();
+    {
+        const FullDisk full;
+        player.tap("Save");
+        player.wait(0.3f);
+    }
+    EXPECT_TRUE(player.logged("Cannot save " + file.string()));
+    EXPECT_TRUE(test::readFile(file) == earlier);
     EXPECT_EQ(seenAt(button), face);
 }
 

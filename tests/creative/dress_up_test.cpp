@@ -11,15 +11,10 @@ namespace {
 
 using Screen = DressUpScreen;
 
-void putOffAdBreaks() {
-    GoogleAds::instance->InterAdTimerDone = false;
-    GoogleAds::instance->InterAdTimer = 100000;
-}
-
 Screen& openScreen(Player& player) {
     player.open("DressupGirl");
     player.wait(1);
-    putOffAdBreaks();
+    holdOffPraise();
     return player.waitFor<Screen>();
 }
 
@@ -71,7 +66,7 @@ TEST_P(EitherCharacter, IsChosenAndDressedInEveryCategory) {
     player.wait(1);
     player.tap(character.button);
     player.arriveAt(character.scene);
-    putOffAdBreaks();
+    holdOffPraise();
     player.wait(1);
     auto& screen = player.waitFor<Screen>();
     EXPECT_FALSE(screen.capObj->isEnabled() || screen.shoesObj->isEnabled() || screen.sunglassObj->isEnabled());
@@ -203,6 +198,20 @@ TEST(DressUp, ThePanelKeepsItsPlaceInAListAndFinishesSlidingOut) {
     openTab(player, screen, Screen::kDress);
     EXPECT_EQ(screen.SubPnl->localPosition, screen.posSubPnl);
     EXPECT_EQ(dresses.position(), 0.5f);
+}
+
+TEST(DressUp, ASecondTapOnCloseDoesNotHideThePanelThatOpensNext) {
+    Player player;
+    Screen& screen = openScreen(player);
+    openTab(player, screen, Screen::kDress);
+    player.tap("Close panel");
+    player.wait(0.2f);
+    player.tap("Close panel");
+    ASSERT_TRUE(player.waitUntil([&] { return !screen.SubPnl->isActive(); }, 1));
+
+    openTab(player, screen, Screen::kHair);
+    EXPECT_TRUE(screen.SubPnl->isActive());
+    EXPECT_EQ(screen.SubPnl->localPosition, screen.posSubPnl);
 }
 
 TEST(DressUp, WhatLiesBehindFollowsTheOutfitAndAHatFlattensTheHair) {

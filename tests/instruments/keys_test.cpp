@@ -252,6 +252,42 @@ TEST(Drum, FastDrummingSoundsEveryBeatAndDoesNotClip) {
     }
 }
 
+TEST(Piano, OnlyANumberWithinItsListsIsAKey) {
+    test::Player player;
+    Object& key = keyOf(enter(player, Screen::kPiano, 0), 1);
+    player.takeEvents();
+    for (const char* name : {"3a", "0", "-1", "13", "99999999999"}) {
+        key.name = name;
+        player.tap(key);
+        EXPECT_FALSE(player.heard("instruments/")) << name;
+        EXPECT_TRUE(DataManager::instance->TouchedEnabled) << name;
+    }
+    key.name = "12";
+    player.tap(key);
+    EXPECT_TRUE(player.heard("instruments/piano1/key12"));
+}
+
+TEST(InstrumentScreen, APickSilencesTheOldVariantAndMovesTheWobbleUnlessTheExitPopupIsOpen) {
+    test::Player player;
+    const Ref<KeyScript> rhymes = enter(player, Screen::kPiano, 2);
+    const List<Ref<Object>>& buttons = Screen::Instance->listInstruBtn;
+    player.tap(keyOf(*rhymes, 8));
+
+    DataManager::instance->isExitPopOpen = true;
+    player.tap(buttons[0]);
+    EXPECT_TRUE(player.logged("btnNo 1 0"));
+    EXPECT_TRUE(rhymes);
+
+    DataManager::instance->isExitPopOpen = false;
+    player.tap(buttons[0]);
+    EXPECT_EQ(DataManager::instance->whichSubInstrument, 0);
+    player.wait(1);
+    const float picked = buttons[0]->rotation, left = buttons[2]->rotation;
+    EXPECT_LT(peakOf(player.listen(0.3f)), 0.01f);
+    EXPECT_NE(buttons[0]->rotation, picked);
+    EXPECT_EQ(buttons[2]->rotation, left);
+}
+
 TEST(InstrumentScreen, AVariantPickedInMidPressLeavesTheGateOpenAndNothingLocked) {
     test::Player player;
     const Ref<KeyScript> first = enter(player, Screen::kXylophone, 0);

@@ -129,6 +129,12 @@ TEST_F(SoundBoardTest, TheHandPointsAtAPanelsFirstKeyOnlyAtItsFirstShowing) {
     EXPECT_FALSE(hand());
 }
 
+TEST_F(SoundBoardTest, TheHandGoesWithTheBoard) {
+    ASSERT_TRUE(hand());
+    player.tap("Variant 1");
+    EXPECT_FALSE(hand());
+}
+
 TEST_F(SoundBoardTest, BalloonsRiseInTurnAndGoWithTheirPanelOrTheBoard) {
     for (const std::string_view leave : {"Tab 0", "Variant 2"}) {
         SCOPED_TRACE(leave);

@@ -77,6 +77,8 @@ void DressUpScreen::disableAllSubThumbs() {
 
 void DressUpScreen::showSubPnl() {
     if (SubPnl->isActive()) return;
+    // After two quick taps on Close, the second slide is still running and would hide the panel again.
+    tween::killAll(*SubPnl);
     SubPnl->setActive(true);
     SubPnl->localPosition = posSubPnlHide;
     tween::moveLocal(*SubPnl, posSubPnl, kSlideSeconds).ease(Ease::OutBack);

@@ -64,18 +64,4 @@ void KeyScript::onDestroy() {
     if (holdsGate_ && DataManager::instance) DataManager::instance->enableTouch();
 }
 
-void KeyScript::nudge(Object& part, Vec2 rest, Vec2 offset, float seconds) {
-    tween::sequence(part).append(tween::move(part, rest + offset, seconds)).append(tween::move(part, rest, seconds));
-}
-
-void KeyScript::squeeze(Object& part, Vec2 scale) {
-    tween::sequence(part).append(tween::scale(part, scale, 0.1f)).append(tween::scale(part, 1, 0.1f));
-}
-
-List<Vec2> KeyScript::positionsOf(const List<Ref<SpriteRenderer>>& parts) {
-    List<Vec2> positions;
-    for (const Ref<SpriteRenderer>& part : parts) positions.push_back(part->object().position());
-    return positions;
-}
-
 }  // namespace chimewood

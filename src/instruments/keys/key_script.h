@@ -71,11 +71,6 @@ protected:
     virtual void playExtra(int /*key*/) {}
     virtual Vec2 burstPoint(int /*key*/) { return pressKey->position(); }
 
-    /// Out and back in equal times. Both return to the rest that they are given, however often they are interrupted.
-    static void nudge(Object& part, Vec2 rest, Vec2 offset, float seconds);
-    static void squeeze(Object& part, Vec2 scale);
-    static List<Vec2> positionsOf(const List<Ref<SpriteRenderer>>& parts);
-
 private:
     void onUpdate() final;
     void onDestroy() final;

@@ -7,6 +7,12 @@ constexpr int kFirstRhyme = 7;
 constexpr int kRhymes = 4;
 constexpr int kHarpStrings = 6;
 
+List<Vec2> positionsOf(const List<Ref<SpriteRenderer>>& parts) {
+    List<Vec2> positions;
+    for (const Ref<SpriteRenderer>& part : parts) positions.push_back(part->object().position());
+    return positions;
+}
+
 }  // namespace
 
 void Piano3Script::playNote(int key) {
@@ -16,7 +22,7 @@ void Piano3Script::playNote(int key) {
 
 void Piano3Script::idleRhymesEffect() {
     Object& key = spRendrPianoBtn[random::integer(kFirstRhyme, kFirstRhyme + kRhymes)]->object();
-    tween::sequence(key).append(tween::scale(key, {0.8f, 1}, 0.2f)).append(tween::scale(key, 1, 0.2f)).loops(2);
+    pinch(key, {0.8f, 1}, 0.2f).loops(2);
 }
 
 void Xylophone3Script::playExtra(int /*key*/) {
@@ -35,6 +41,10 @@ void drumScript::onStart() {
     object().get<SpriteRenderer>()->sprite = sprBG[whichDrum];
     arrangements[whichDrum](object());
     showOrignalSprt();
+}
+
+void PipeFlute::onStart() {
+    pipePose = positionsOf(spRendrFlutePipe);
 }
 
 void PipeFlute::playExtra(int key) {
@@ -57,9 +67,17 @@ void Flute2Script::showOrignalSprt() {
     FluteKeys::showOrignalSprt();
 }
 
+void PluckedStrings::onStart() {
+    rests_ = positionsOf(spRendrGuitarBtn);
+}
+
 void PluckedStrings::moveKey(int key) {
     posGuitarPipe = rests_[key];
     nudge(pressKey, posGuitarPipe, pull_, 0.1f);
+}
+
+void Harp3Script::onStart() {
+    rests_ = positionsOf(spRendrHarpStrings);
 }
 
 void Harp3Script::playExtra(int key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instruments/keys/key_script.h"
+#include "instruments/motions.h"
 
 // The eighteen key scripts: how each differs from the one model in `KeyScript`.
 
@@ -26,7 +27,7 @@ public:
     Piano1Script() : PianoKeys({{Press, Lock, Particle, Praise, Sound}, 7}) {}
 
 private:
-    void moveKey(int /*key*/) override { squeeze(pressKey, {0.8f, 1}); }
+    void moveKey(int /*key*/) override { pinch(pressKey, {0.8f, 1}, 0.1f); }
 };
 
 /// Seven notes, then four keys that each play a rhyme alone.
@@ -124,7 +125,7 @@ public:
     List<Vec2> pipePose;
 
 private:
-    void onStart() override { pipePose = positionsOf(spRendrFlutePipe); }
+    void onStart() override;
     void playExtra(int key) override;
     Vec2 burstPoint(int key) override { return spRendrFlutePipe[key]->object().position() + Vec2{0, 1.5f}; }
 };
@@ -169,7 +170,7 @@ public:
     Guitar1Script() : GuitarKeys({{Press, Lock, Sound, Particle, Praise}, 4}) {}
 
 private:
-    void moveKey(int /*key*/) override { squeeze(pressKey, {0.98f, 0.8f}); }
+    void moveKey(int /*key*/) override { pinch(pressKey, {0.98f, 0.8f}, 0.1f); }
 };
 
 /// Some buttons, then strings that are pulled aside and spring back.
@@ -183,7 +184,7 @@ protected:
         : GuitarKeys({{Press, Lock, Particle, Praise, Sound}, buttons}), pull_(pull) {}
 
 private:
-    void onStart() override { rests_ = positionsOf(spRendrGuitarBtn); }
+    void onStart() override;
     void moveKey(int key) override;
 
     Vec2 pull_;
@@ -220,7 +221,7 @@ public:
     Vec2 posString;
 
 private:
-    void onStart() override { rests_ = positionsOf(spRendrHarpStrings); }
+    void onStart() override;
     void playExtra(int key) override;
 
     List<Vec2> rests_;

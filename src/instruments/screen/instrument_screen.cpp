@@ -1,6 +1,7 @@
 #include "instruments/screen/instrument_screen.h"
 
 #include "instruments/keys/variants.h"
+#include "instruments/motions.h"
 #include "platform/services.h"
 
 namespace chimewood {
@@ -58,6 +59,8 @@ void AllInstrumentController::changeInstrumentPrefab() {
               .loops(kForever);
 
     destroy(clone);
+    // Only the sound board shows the hand, and no other instrument would take it away.
+    HintHelperCS::instance->hideHandHint();
     if (!hasKnownType()) return;
     clone = instantiate(variant());
     if (instruType == kDrum) clone->get<drumScript>()->whichDrum = instruNo;
@@ -74,7 +77,7 @@ void InstuMainButtonController::instrumentNo(int btnNo) {
     log::info("indexNo {}", indexNo);
     AllInstrumentController::Instance->instruNo = data.whichSubInstrument = indexNo;
     AllInstrumentController::Instance->changeInstrumentPrefab();
-    tween::sequence(object()).append(tween::scale(object(), 0.8f, 0.1f)).append(tween::scale(object(), 1, 0.1f));
+    pinch(object(), uniform(0.8f), 0.1f);
     SoundHelperCS::instance->playTapSounds();
 }
 

@@ -67,8 +67,8 @@ void DriftingPanel::onStart() {
     KeyPanel::onStart();
     for (int key = 0; key < spRendrBtn.count(); ++key) {
         const auto [offset, seconds] = drawDrift();
-        driftAround(spRendrBtn[key]->object(), sprtBtnPos[key]->position(), random::oneIn(2) ? -offset : offset,
-                    seconds);
+        const Vec2 reach = random::oneIn(2) ? -offset : offset;
+        nudge(spRendrBtn[key]->object(), sprtBtnPos[key]->position(), reach, seconds).loops(kForever);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "instruments/sound_pages/flower_popup.h"
 
+#include "instruments/motions.h"
+
 namespace chimewood {
 
 void ColorControllerScript::onStart() {
@@ -41,10 +43,7 @@ void ColorControllerScript::ShowPressHint() {
     Object& shown = hand->object();
     shown.setActive(true);
     pulse_.kill();
-    pulse_ = tween::sequence(shown)
-                 .append(tween::scale(shown, 0.9f, 0.5f))
-                 .append(tween::scale(shown, 1, 0.5f))
-                 .loops(kForever);
+    pulse_ = pinch(shown, uniform(0.9f), 0.5f).loops(kForever);
 }
 
 void ColorControllerScript::hidePressHint() {

@@ -49,7 +49,7 @@ void SoundingThing::playTapEffect() const {
 
 void SoundingThing::drift(Vec2 reach, float seconds, Loop kind) const {
     const Vec2 leftUp{-reach.x, reach.y};
-    driftAround(object(), object().position(), random::oneIn(2) ? leftUp : -leftUp, seconds, kind);
+    nudge(object(), object().position(), random::oneIn(2) ? leftUp : -leftUp, seconds).loops(kForever, kind);
 }
 
 void SelfSoundingThing::onStart() {
