@@ -32,6 +32,7 @@ backdrop { name = "orchard/backdrop", svg = {
   S.scatter(34, { S.left, -110, S.width, 210 }, function(x, y, i)
     return i % 3 == 0 and S.blossom(x, y, 24, "white") or S.leaf(x, y, 34, i * 67, "#79d667")
   end),
+  each({ 14, 1352 }, function(x) return S.bush(x, 668, 190, nil, "white") end),
   S.flowers(16, { -160, 740, 1690, 130 }),
 } }
 

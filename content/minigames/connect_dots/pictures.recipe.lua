@@ -3,15 +3,32 @@
 
 pack "MiniGame_Pack_2"
 
+local frame = { view = { -375, -315, 750, 630 }, origin = { 0, 0 }, trim = true }
+
+local starry = each(88, function(i)
+  local row, column = i // 11, i % 11
+  local x, y = column * 72 + row % 2 * 36 - 378, row * 72 - 262
+  if (row + column) % 2 == 0 then return circle(x, y, 5, "#bda8ff") end
+  return place(x, y, path(starPath(0, 0, 13, 7), "#bda8ff", pen("#bda8ff", 4)), { rotate = i * 23 })
+end)
+
+-- The silhouette is half clear. On this card it is a starry cut-out with a white edge, whatever the backdrop.
+local function card(name, d, behind)
+  local shape = { behind, path(d, "white", pen("white", 22)) }
+  picture(with(frame, { name = "dots/" .. name .. "_card",
+    svg = { outlined("white", 9, silhouette("#9a7dff", shape)), clipped(path(d), starry) } }))
+end
+
 local function drawing(name, fields)
   local d = table.concat(fields.outline, " ") .. "Z"
   local colour = fields.colour
-  picture { name = "dots/" .. name, view = { -360, -300, 720, 600 }, origin = { 0, 0 }, trim = true, svg = {
+  card(name, d, fields.behind)
+  picture(with(frame, { name = "dots/" .. name, svg = {
     fields.behind, stroke(d, "white", 22),
     clipped(path(d), { rect(-360, -300, 720, 600, vertical(lighter(colour, 0.3), colour, darker(colour, 0.08))),
       fields.inside }),
-    stroke(d, darker(colour, 0.4), 8), fields.over,
-  } }
+    stroke(d, darker(colour, 0.4), 8),
+  } }))
   data { name = "dots/" .. name, value = each(#fields.outline - 1, function(i)
     local x, y = fields.outline[i]:match "(%-?[%d.]+) (%-?[%d.]+)$"
     return { x / 100, -y / 100 }
@@ -159,8 +176,7 @@ drawing("whale", { colour = "#5aa2ff",
     "C130 25 175 0 180 -65", "Q110 -100 105 -195", "Q185 -190 215 -135Q250 -185 325 -180",
     "Q320 -95 255 -62Q262 0 245 50", "Q210 145 120 190", "Q45 225 -50 225", "Q-165 225 -235 185", "Q-320 140 -320 60" },
   behind = outlined("white", 7, place(-166, -136,
-    bothSides(path("M0 0C0 -60 20 -108 56 -104C92 -98 84 -54 54 -62Q18 -66 0 0Z",
-    "#8fe6ff")))),
+    bothSides(path("M0 0C0 -60 20 -108 56 -104C92 -98 84 -54 54 -62Q18 -66 0 0Z", "#8fe6ff")))),
   inside = {
     path("M-330 96Q-120 170 60 130Q170 106 250 40V240H-330Z", "#e4f5ff"),
     stroke("M-250 150Q-60 206 160 136M-190 190Q-50 222 90 186", "#b5dcf7", 6),

@@ -9,6 +9,10 @@ for name, colour in pairs { marker = "blue", marker_now = "orange", marker_done 
     svg = slab(-31, -31, 62, 62, colour, { radius = 31, rim = 4, lip = 4, gloss = false }) }
 end
 
+picture { name = "dots/leader", view = { -32, -32, 64, 64 },
+  svg = outlined("white", 4, path(starPath(0, 0, 22, 12), "yellow", pen("yellow", 6))) }
+picture { name = "dots/step", size = 20, svg = circle(10, 10, 7, "yellow", pen("white", 3)) }
+
 local function clearing(colour) return ellipse(683, 360, 560, 430, radial({ colour, 0.6, at = 0.3 }, { colour, 0 })) end
 
 backdrop { name = "dots/garden", svg = {

@@ -18,7 +18,7 @@ constexpr Place kReef{"dots/reef", Ambience::Underwater};
 constexpr Place kNight{"dots/night", Ambience::Sparkles};
 
 struct Drawing {
-    /// Of its picture, and of the list of its dots.
+    /// Of its picture, and of the list of its dots. The card under its silhouette adds "_card".
     std::string_view name;
     Place place;
 };
@@ -42,50 +42,55 @@ constexpr std::array<Drawing, dotImageManagetScript::kPictures> kDrawings{{
     {"dots/dinosaur", kValley},
 }};
 
-constexpr int kLineOrder = 1, kGuideOrder = 2, kMarkerOrder = 3;
+constexpr int kCardOrder = -1, kLineOrder = 1, kGuideOrder = 2, kMarkerOrder = 3;
 
-/// Shows the way to a child who cannot count yet: the dot to start from throbs, and a star runs from it to the next.
+/// Stepping stones from one point to another, and a star that runs along them.
+Object& addTrail(Object& parent, Vec2 from, Vec2 to) {
+    Object& trail = parent.addChild("Trail");
+    trail.order = kGuideOrder;
+    trail.setPosition({});
+    const int steps = static_cast<int>(distance(from, to) / 0.26f);
+    for (int step = 1; step < steps; ++step) {
+        kit::picture(trail, "dots/step", from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+    }
+    Object& star = kit::spin(kit::picture(trail, "dots/leader", from).object(), -200);
+    tween::move(star, to, 1.2f).ease(Ease::InOutSine).loops(kForever);
+    return trail;
+}
+
+/// Shows the way to a child who cannot count yet: the dot to start from throbs, and a trail leads to the next.
 class Guide : public Component {
 public:
-    explicit Guide(connectDotScript& picture) : picture_(picture) {}
+    Guide(connectDotScript& picture, Object& card) : picture_(picture), card_(card) {}
 
 private:
     void onStart() override { run(lead()); }
 
     Routine lead() {
-        co_await until([&] { return !picture_.dotStatic.empty(); });
-        for (int dot = 0; !picture_.isDoneLvl; ++dot) {
-            Object& star = pointFrom(dot);
-            co_await until([&] { return !picture_.CanConnect(dot); });
-            destroy(star);
-            if (const Ref<Object> marker = picture_.dotStatic[dot]) {
-                tween::killAll(marker);
-                marker->scale = uniform(0.85f);
-                marker->get<SpriteRenderer>()->sprite = sprite("dots/marker_done");
-            }
+        co_await until([&] { return !picture_->dotStatic.empty(); });
+        for (int dot = 0; !picture_->isDoneLvl; ++dot) {
+            const Ref<Object> marker = picture_->dotStatic[dot];
+            restyle(marker, "dots/marker_now", 1.2f);
+            kit::breathe(marker, 0.1f, 0.9f);
+            Object& trail = addTrail(object(), marker->position(), picture_->dotPositions[dot + 1]->position());
+            co_await until([&] { return !picture_->CanConnect(dot); });
+            destroy(trail);
+            if (marker) restyle(marker, "dots/marker_done", 0.85f);
         }
-        Object& drawing = picture_.sprtObj->object();
+        destroy(card_);
+        Object& drawing = picture_->sprtObj->object();
         tween::scale(drawing, 1.07f, 0.25f).loops(2, Loop::Yoyo);
         kit::sway(drawing, 2.5f, 1.4f);
     }
 
-    Object& pointFrom(int dot) {
-        Object& marker = picture_.dotStatic[dot];
-        marker.get<SpriteRenderer>()->sprite = sprite("dots/marker_now");
-        marker.scale = uniform(1.2f);
-        kit::breathe(marker, 0.1f, 0.9f);
-
-        SpriteRenderer& star = kit::picture(object(), "effects/star", {}, uniform(0.36f));
-        star.color = kit::color(kit::Hue::Yellow);
-        star.object().order = kGuideOrder;
-        star.object().setPosition(marker.position());
-        tween::move(star.object(), picture_.dotPositions[dot + 1]->position(), 1.2f)
-            .ease(Ease::InOutSine)
-            .loops(kForever);
-        return kit::spin(star.object(), -200);
+    static void restyle(Object& marker, std::string_view picture, float scale) {
+        tween::killAll(marker);
+        marker.get<SpriteRenderer>()->sprite = sprite(picture);
+        marker.scale = uniform(scale);
     }
 
-    connectDotScript& picture_;
+    Ref<connectDotScript> picture_;
+    Ref<Object> card_;
 };
 
 void buildMarker(Object& root) {
@@ -124,7 +129,9 @@ void buildDrawing(Object& root, const Drawing& drawing) {
         picture.dotPositions.emplace_back(sheet.addChild("Marker place", dot.point()));
         picture.dotGameObj.emplace_back(addDot(sheet, picture.totalDots++, dot.point()));
     }
-    root.add<Guide>(picture);
+    Object& card = kit::picture(sheet, fmt::format("{}_card", drawing.name)).object();
+    card.order = kCardOrder;
+    root.add<Guide>(picture, card);
 }
 
 void buildContent(Object& root) {
