@@ -37,6 +37,8 @@ void DataManager::redirToMiniGamesLevels() {
 
 void DataManager::redirectToMusicalInstrument() {
     SoundHelperCS::instance->BGM->pause();
+    // The exit popup's strip can lead here from a game with music of its own.
+    SoundHelperCS::instance->pauseCustomBGM();
     log::info("Inside level instru redirect");
     log::info("Sub instru no{}", whichSubInstrument);
     scenes::load(levelName(Level::MusicalInstrument));

@@ -78,6 +78,25 @@ TEST(AnimalHome, TheHintEndsOnTheRightTileWhereverItIs) {
     EXPECT_EQ(places.size(), 3u);
 }
 
+TEST(AnimalHome, NextIsNotUndoneByATurnThatEndsUnderTheOverlay) {
+    test::Player player;
+    for (const int turnsBefore : {0, 4}) {
+        SCOPED_TRACE(turnsBefore == 0 ? "a reload" : "the celebration");
+        test::enterMiniGame(player, 0);
+        test::holdOffPraise();
+        DataManager::instance->cntReloadScene = turnsBefore;
+        const Game& game = nextTurn(player);
+        player.tap(tileOf(game, game.selectAnimalType).object());
+        player.wait(6);
+        player.tap("Next");
+        player.arriveAt("BigToSmallSort");
+        player.wait(30);
+        EXPECT_EQ(scenes::activeName(), "BigToSmallSort");
+        player.slide({});
+        EXPECT_FALSE(DataManager::instance->checkBackTouch());
+    }
+}
+
 TEST(AnimalHome, EveryBigAnimalCrossesTheScreenAndLeavesTheGround) {
     test::Player player;
     player.open("AnimalIdentify");

@@ -1,6 +1,7 @@
 #include "minigames/big_to_small/big_to_small.h"
 
 #include "shell/popups/complete_popup.h"
+#include "shell/popups/exit_strip.h"
 #include "support/menus.h"
 
 namespace chimewood {
@@ -30,6 +31,15 @@ protected:
         player.press(grip(size));
         player.move(camera::toScreen(place));
         player.wait(0.1f);
+    }
+
+    void emptyCart() {
+        waitForCart();
+        for (int size = 0; size < 4; ++size) {
+            hold(size, slot(size).object().position());
+            player.up();
+            test::dismissPraise(player);
+        }
     }
 
     test::Player player;
@@ -95,12 +105,7 @@ TEST_F(BigToSmall, APieceLetGoOverAButtonOrUnderAPopupGoesBack) {
 }
 
 TEST_F(BigToSmall, APieceCannotBeSnatchedFromTheSecondCart) {
-    waitForCart();
-    for (int size = 0; size < 4; ++size) {
-        hold(size, slot(size).object().position());
-        player.up();
-        test::dismissPraise(player);
-    }
+    emptyCart();
     ASSERT_EQ(game->objCount, 1);
     ASSERT_TRUE(player.waitUntil([&] { return kCanvas.grown(-1).contains(grip(0)); }));
     hold(0, slot(0).object().position());
@@ -110,6 +115,61 @@ TEST_F(BigToSmall, APieceCannotBeSnatchedFromTheSecondCart) {
     waitForCart();
     hold(0, slot(0).object().position());
     EXPECT_EQ(game->Count, 1);
+}
+
+TEST_F(BigToSmall, ItsMusicEndsWithItOnEveryWayOut) {
+    const struct {
+        std::function<void()> leave;
+        const char* scene;
+        bool hasMainMusic = true;
+    } ways[] = {
+        {[&] { player.tap("Next"); }, "CollectObjects"},
+        {[&] {
+             player.tap("Back");
+             player.tap("Yes");
+         },
+         "LevelScreen"},
+        {[&] {
+             DataManager::instance->cntExitOpen = 0;
+             player.tap("Back");
+             player.waitFor<ExitScrollCS>().RedirectToInstruments(1);
+         },
+         "MusicalInstrument", false},
+        {[&] {
+             for (int cart = 0; cart < 3; ++cart) emptyCart();
+             player.waitFor<CompletePopCs>(60);
+             player.tap("Levels");
+         },
+         "LevelScreen"},
+    };
+    const SoundHelperCS& sound = *SoundHelperCS::instance;
+    for (int way = 0; const auto& [leave, scene, hasMainMusic] : ways) {
+        SCOPED_TRACE(way++);
+        if (!game) test::enterMiniGame(player, 1);
+        game = player.waitFor<BigToSmallGameManager>();
+        player.wait(6);
+        EXPECT_TRUE(sound.BGMCustom->isPlaying());
+        EXPECT_FALSE(sound.BGM->isPlaying());
+
+        leave();
+        player.arriveAt(scene);
+        EXPECT_FALSE(sound.BGMCustom->isPlaying());
+        EXPECT_EQ(sound.BGM->isPlaying(), hasMainMusic);
+    }
+}
+
+// The exit popup does not stop the game, which then ends beneath it.
+TEST_F(BigToSmall, AGameThatEndsUnderTheExitPopupCanStillBeRestarted) {
+    for (int cart = 0; cart < 3; ++cart) emptyCart();
+    player.tap("Back");
+    player.waitFor<CompletePopCs>(60);
+    player.tap("No");
+    player.tap("Restart");
+    ASSERT_TRUE(player.waitUntil([&] { return !game; }));
+    game = player.waitFor<BigToSmallGameManager>();
+    emptyCart();
+    EXPECT_EQ(game->objCount, 1);
+    EXPECT_TRUE(SoundHelperCS::instance->BGMCustom->isPlaying());
 }
 
 }  // namespace

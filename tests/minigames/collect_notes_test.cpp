@@ -70,6 +70,21 @@ TEST_F(CollectNotes, NotesFillTheJarUntilTheTimeIsUp) {
     EXPECT_EQ(coins, 40);
 }
 
+TEST_F(CollectNotes, AGameLeftAloneEndsOnceAndRestartBeginsAfresh) {
+    player.slide({0, 2});
+    ASSERT_TRUE(player.waitUntil([] { return DataManager::instance->isBallonPopup; }, 70));
+    EXPECT_FALSE(player.live<HandHint>());
+
+    // The clock stays at zero under the loading overlay, where the celebration no longer holds it back.
+    player.waitFor<CompletePopCs>(60);
+    player.wait(1);
+    player.takeEvents();
+    player.tap("Restart");
+    ASSERT_TRUE(player.waitUntil([&] { return !game; }));
+    EXPECT_FALSE(player.logged("Time is UP!"));
+    EXPECT_GT(player.waitFor<NotesManagerScript>().TimeLeft, 59);
+}
+
 TEST_F(CollectNotes, TheClockStandsStillUnderAPopup) {
     player.tap(UiManager::instance->backBtn->object());
     const float left = game->TimeLeft;

@@ -85,13 +85,9 @@ TEST(MatchTheAnimal, ALineLetGoOverAButtonOrUnderAPopupIsTakenBack) {
 
     for (const bool underPopup : {false, true}) {
         player.press(at(tile));
-        player.slide(underPopup ? Vec2{-5, 0} : UiManager::instance->backBtn->object().position());
+        player.slide({-5, 0});
         EXPECT_NE(lineEnd(tile), at(tile));
-        if (underPopup) UiManager::instance->BackBtn();
-        player.wait(0.5f);
-        player.up();
-        if (underPopup) player.tap("No");
-        player.wait(1);
+        test::letGoOverUi(player, underPopup);
         EXPECT_EQ(lineEnd(tile), at(tile));
 
         player.slide(at(twinOf(game, 0)));

@@ -57,15 +57,11 @@ bool AnimalGame::countAnswer() {
     return true;
 }
 
-void AnimalGame::cry() {
-    SoundHelperCS::instance->playSound(residents(selectAnimalType).cries[selectedAnimal]);
-}
-
 void AnimalGame::MoveOut() {
     tween::move(MainTile, {0, 10}, 1);
     DataManager::instance->disableTouch();
     tween::scale(AnimalAnimate, 1, 0.5f);
-    cry();
+    SoundHelperCS::instance->playSound(residents(selectAnimalType).cries[selectedAnimal]);
     callAfter("MoveIn", 5, &AnimalGame::MoveIn);
 }
 

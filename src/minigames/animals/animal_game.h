@@ -50,7 +50,6 @@ protected:
     void introduce(int index);
     /// Counts a right answer and clears the stage for the big animal. True if it is the last of the turn.
     bool countAnswer();
-    void cry();
 
     /// The tiles leave, and the big animal appears.
     virtual void MoveOut();

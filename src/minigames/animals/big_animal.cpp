@@ -98,13 +98,14 @@ void leaveTrail(Object& body, const Gait& gait) {
 }
 
 void perform(const Tween& timeline, Object& body, Object& shadow, Gait gait) {
-    for (float start = 0; start < kEndsAt; start += gait.stride) {
+    const int strides = static_cast<int>(std::ceil(kEndsAt / gait.stride));
+    for (int stride = 0; stride < strides; ++stride) {
+        const float start = static_cast<float>(stride) * gait.stride;
         const auto step = [&body, &shadow, gait, start](float t) {
             strikePose(body, shadow, gait, start + t * gait.stride);
         };
-        timeline.append(tween::custom(body, gait.stride, step).ease(Ease::Linear)).call({body, [&body, gait] {
-                                                                                             leaveTrail(body, gait);
-                                                                                         }});
+        const auto stir = [&body, gait] { leaveTrail(body, gait); };
+        timeline.append(tween::custom(body, gait.stride, step).ease(Ease::Linear)).call({body, stir});
     }
 }
 

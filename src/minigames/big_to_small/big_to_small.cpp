@@ -31,7 +31,7 @@ void SortObjCS::onPointerDown() {
 
 void SortObjCS::onPointerDrag() {
     if (DataManager::instance->checkBackTouch() || !isTouched) return;
-    log::info("Obj move {}", "True");
+    log::info("Obj move True");
     object().setPosition(pointer::position());
 }
 

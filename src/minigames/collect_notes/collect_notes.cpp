@@ -65,6 +65,8 @@ void NotesManagerScript::onUpdate() {
         log::info("Time is UP!");
         TimeLeft = 0;
         DataManager::instance->disableTouch();
+        // If no note was ever tapped, the hand would go on pressing over the celebration.
+        HintHelperCS::instance->hideHandHint();
         finishGame();
         return;
     }

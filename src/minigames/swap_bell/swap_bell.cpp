@@ -127,7 +127,8 @@ void SwapBellScript::redirToSelf() {
 
 void BellControllerScript::onPointerDown() {
     SwapBellScript& game = SwapBellScript::Instance;
-    if (DataManager::instance->checkBackTouch() || game.isTouchDisabled) return log::info("Returned Down");
+    if (DataManager::instance->checkBackTouch()) return;
+    if (game.isTouchDisabled) return log::info("Returned Down");
     HintHelperCS::instance->hideHandHint();
     game.tapObjNo = bellIndex;
     game.showHiddenObj();
