@@ -90,7 +90,7 @@ page { number = 5, title = "Off we go", script = "vehicle", cover = "ship",
       draw = { icon("railway-car", 48, -1, 96), icon("locomotive", -48, -1, 100) } },
     { "rocket", at = { 1212, 298 }, size = 220, draw = icon("rocket", 0, 0, 160, { rotate = -45 }) },
     { "tractor", foot = { 960, 506 }, size = 156 },
-    { "ship", at = { 440, 580 }, size = 230, draw = creatures.wading(icon("ship", 0, 0, 200), 78) },
+    { "ship", at = { 440, 570 }, size = 230, draw = creatures.wading(icon("ship", 0, 0, 200), 78) },
     { "speedboat", at = { 900, 590 }, size = 200, draw = creatures.wading(icon("speedboat", 0, 0, 200), 76) },
   },
 }
