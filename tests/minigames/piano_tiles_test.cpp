@@ -87,6 +87,27 @@ TEST(PianoTiles, AVideoBuysOneSecondChanceAndTheBestScoreIsKept) {
     player.arriveAt("LevelScreen");
 }
 
+TEST(PianoTiles, NoTileIsMissedOrTappedBehindAPopupOrTheLoadingOverlay) {
+    test::Player player;
+    test::enterMiniGame(player, kPianoTiles);
+    const Ref<PianoTileManager> game = player.waitFor<PianoTileManager>();
+    start(player, game);
+    for (const auto& [opener, closer] : {std::pair{"Back", "No"}, {"More", "Close"}}) {
+        player.tap(opener);
+        player.wait(10);
+        player.tap(nextRow(game).visibleTile->object().position() + Vec2{0, 0.1f});
+        EXPECT_TRUE(game->isTileTouchEnbled) << opener;
+        EXPECT_EQ(game->score, 0) << opener;
+        player.tap(closer);
+        player.wait(0.6f);
+    }
+
+    ASSERT_TRUE(player.waitUntil([&] { return nextRow(game).object().position().y < -4; }));
+    player.tap("Next");
+    player.arriveAt("MusicalNotes");
+    EXPECT_FALSE(player.heard("aurora/wrong"));
+}
+
 TEST(PianoTiles, WithNoVideoToShowTheGameIsOver) {
     test::Player player({.app = {.ads = desktop::AdMode::None}});
     player.open("PianoTiles");

@@ -11,9 +11,36 @@ local function lantern(x, y)
   })
 end
 
+local lane = 176
+local lanesLeft = 683 - 2 * lane
+
+-- Four lanes of night sky between two strings of lights. They are dark, so that the tiles shine on them.
+local function lanes()
+  local height = S.bottom - S.top
+  local function column(x, width, fill, more) return rect(x, S.top, width, height, fill, more) end
+  return {
+    column(lanesLeft - 22, 4 * lane + 44, "#120c40", { opacity = 0.3 }),
+    each({ "#35c8ff", "#ff5fd0", "#9b6bff", "#2dffc8" }, function(glow, i)
+      local x, night = lanesLeft + (i - 1) * lane, i % 2 == 0 and "#1b1260" or "#241876"
+      return { column(x, lane, night), rect(x, 380, lane, S.bottom - 380, vertical({ glow, 0 }, { glow, 0.55, at = 0.6 }, { glow, 0.7 })) }
+    end),
+    S.scatter(46, { lanesLeft + 12, S.top, 4 * lane - 24, 660 }, function(x, y, _, dice)
+      local size = dice(3, 8)
+      return path(starPath(x, y, size, size * 0.35, 4), "#d9d4ff", { opacity = 0.6 })
+    end),
+    each(3, function(i) return column(lanesLeft + i * lane - 1.5, 3, "#a996ff", { opacity = 0.7 }) end),
+    each({ lanesLeft - 9, lanesLeft + 4 * lane + 9 }, function(x)
+      return { column(x - 9, 18, horizontal("#ffd94d", "#e8890c")), each(22, function(bulb)
+        local y = S.top + bulb * 46
+        return circle(x, y, 17, radial({ "#fff6c2", 0.8 }, { "#fff6c2", 0 })) .. circle(x, y, 5.5, "white")
+      end) }
+    end),
+  }
+end
+
 backdrop { name = "aurora/backdrop", svg = {
-  S.sky("#1a1660", "#8a5fd0", 480), S.stars(110, 400), icon("crescent-moon", 235, 150, 110),
-  S.mountains(470, 150, "#6658b8"), S.band(474, 620, vertical("#7f7be0", "#3f58b8")),
+  S.sky("#1a1660", "#b565d8", 480), S.stars(110, 400), icon("crescent-moon", 205, 300, 96),
+  S.mountains(470, 150, "#5545b0"), S.band(474, 620, vertical("#8f7be8", "#3f58b8")),
   S.scatter(30, { S.left, 490, S.width, 60 }, function(x, y, _, dice)
     return stroke({ "M", x, y, "h", dice(20, 60) }, "#d9d4ff", 3, { opacity = 0.5 })
   end),
@@ -21,36 +48,29 @@ backdrop { name = "aurora/backdrop", svg = {
   each({ { -110, 230 }, { -20, 170 }, { 45, 210 }, { 1320, 215 }, { 1395, 165 }, { 1480, 240 } },
     function(pine) return S.pine(pine[1], 595, pine[2], "#1f8580") end),
   S.hill(640, "#3aa58c", 8, 3), S.grass(50, { S.left, 620, S.width, 270 }, "#1d6f6b"),
-  lantern(290, 625), lantern(1076, 625), S.flowers(14, { -160, 730, 1690, 140 }),
+  lantern(284, 625), lantern(1082, 625), S.flowers(14, { -160, 730, 1690, 140 }), lanes(),
 } }
 
--- Curtains of light, which fade into one another over the sky. They are soft, so few pixels will do.
-for i, colours in ipairs { { "#5dffb8", "#3ad0ff" }, { "#ff7ad9", "#a98bff" }, { "#ffe27a", "#6bffb0" }, { "#5fd4ff", "#ff8ad0" } } do
-  picture { name = "aurora/lights" .. i, view = { S.left, S.top, S.width, 560 }, origin = { 683, 384 }, scale = 0.4,
-    svg = blurred(7, each(colours, function(colour, band)
-      local glow = vertical({ colour, 0 }, { colour, 0.62, at = 0.82 }, { colour, 0 })
-      return each(88, function(ray)
-        local x = S.left + (ray - 2) * 20
-        local foot = 90 + band * 115 + 62 * math.sin(x / 190 + i * 1.7 + band * 2.2)
-        local length = 170 + 36 * math.sin(ray * 1.3 + i)
-        return rect(x, foot - length, 20, length, glow)
+-- Curtains of light, which fade into one another. They are soft, so few pixels will do; and two are drawn at once, so
+-- they keep to a narrow band of the sky.
+for i, colours in ipairs { { "#3dffa8", "#2ad0ff" }, { "#2ad0ff", "#a98bff" }, { "#ff6fd6", "#a98bff" }, { "#a98bff", "#3dffd8" } } do
+  picture { name = "aurora/lights" .. i, view = { S.left, 0, S.width, 250 }, origin = { 683, 384 }, scale = 0.5,
+    svg = blurred(4, each(colours, function(colour, band)
+      local glow = vertical({ colour, 0 }, { colour, 0.6, at = 0.84 }, { colour, 0 })
+      return each(146, function(ray)
+        local x = S.left + (ray - 2) * 12
+        local foot = 92 + band * 56 + 32 * math.sin(x / 150 + i * 0.8 + band * 2.2)
+        local length = 92 + 14 * math.sin(ray * 0.9 + i)
+        return rect(x, foot - length, 12, length, glow)
       end)
     end)) }
 end
 
-local lane = 176
-
-picture { name = "aurora/lanes", view = { -2 * lane - 10, -513, 4 * lane + 20, 1026 }, scale = 1, svg = {
-  each(4, function(i) return rect((i - 3) * lane, -513, lane, 1026, i % 2 == 0 and "#f1ecff" or "white", { opacity = 0.62 }) end),
-  each(3, function(i) return rect((i - 2) * lane - 1.5, -513, 3, 1026, "#8b6cff", { opacity = 0.45 }) end),
-  each({ -1, 1 }, function(side) return rect(side * (2 * lane + 3) - 5, -513, 10, 1026, horizontal("#ffe873", "#f5a915")) end),
-} }
-
 -- Its top edge is the origin. It reaches down behind the banner.
-picture { name = "aurora/keyboard", view = { -2 * lane - 10, -10, 4 * lane + 20, 170 }, origin = { 0, 0 }, svg = {
+picture { name = "aurora/keyboard", view = { -2 * lane - 22, -10, 4 * lane + 44, 170 }, origin = { 0, 0 }, svg = {
   each(14, function(i) return rect((i - 8) * lane * 2 / 7, 0, lane * 2 / 7, 160, "white", pen("#b9b4c7", 2, { rx = 6 })) end),
   each({ 1, 2, 4, 5, 6, 8, 9, 11, 12, 13 }, function(i) return rect((i - 7) * lane * 2 / 7 - 14, 0, 28, 40, "ink", { rx = 5 }) end),
-  rect(-2 * lane - 10, -9, 4 * lane + 20, 14, vertical("#ffe873", "#f5a915"), { rx = 7 }),
+  rect(-2 * lane - 22, -9, 4 * lane + 44, 14, vertical("#ffe873", "#f5a915"), { rx = 7 }),
 } }
 
 -- A tile stands on its origin.
@@ -66,8 +86,7 @@ picture { name = "aurora/wrong", view = { -lane / 2, -420, lane, 420 }, origin =
   stroke("M-32-145L32-81M32-145L-32-81", "white", 22),
 } }
 picture(with(tile, { name = "aurora/played", svg = {
-  rect(-lane / 2 + 4, -220, lane - 8, 214, "white", { rx = 28, opacity = 0.7 }),
-  circle(0, -112, 84, radial({ "#fff6c2", 1, at = 0.66 }, { "#fff6c2", 0 })), outlined("white", 4, icon("star", 0, -114, 116)),
+  key "#ffd94d", circle(0, -116, 78, radial({ "white", 1, at = 0.6 }, { "white", 0 })), outlined("white", 4, icon("star", 0, -118, 116)),
 } }))
 picture { name = "aurora/note", view = { -50, -55, 100, 110 }, svg = each({ { 4, "ink", 0.2 }, { 0, "white", 1 } }, function(layer)
   return place(0, layer[1], {

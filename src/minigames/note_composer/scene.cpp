@@ -40,7 +40,10 @@ Palette addPalette(Object& organ, MusicalNotesCS& game, const std::string& name)
         const Button& key = kit::tile(socket.object(), fmt::format("Key {}", i + 1),
                                       {.size = kKeySize, .hue = kit::rainbow(i), .icon = asset},
                                       game.action(&MusicalNotesCS::addSound, i + 1));
-        kit::sway(key.object().find("Icon"));
+        Object& singer = key.object().find("Icon");
+        // It bulges out of the tile's disc, which is small on a key this narrow.
+        singer.scale = uniform(1.25f);
+        kit::sway(singer);
         palette.keys.emplace_back(socket);
         palette.sounds.push_back(clip(asset));
         palette.icons.push_back(sprite(asset));

@@ -112,6 +112,12 @@ void PianoTileManager::RestartSpawn() {
     spawnTiles();
 }
 
+Vec2 PianoTileManager::getSpeed() const {
+    const DataManager& data = *DataManager::instance;
+    const bool covered = data.isExitPopOpen || data.isMoreAppOpen || LoadingNextScene::isLeavingScene();
+    return isTileTouchEnbled && !covered ? speed : Vec2{};
+}
+
 void PianoTileManager::spawnTiles() {
     while (tileList.count() < kRows) {
         log::info("Spawn Tile");

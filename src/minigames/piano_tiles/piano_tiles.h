@@ -82,7 +82,8 @@ public:
     void levelScreen() { scenes::load("LevelScreen"); }
     void moreapps() { CommonPrefabHandler::instance->loadMoreApp(); }
 
-    Vec2 getSpeed() const { return isTileTouchEnbled ? speed : Vec2{}; }
+    /// None while taps are off, or while something of the shell covers the tiles.
+    Vec2 getSpeed() const;
     void addscore();
     void showParticleAndSound(float x, float y);
     void WrongTileTap(NormalPianoTile& tile);

@@ -52,7 +52,6 @@ void addScenery(Object& root) {
 
     screens::addMusician(scenery, screens::kFox, {-5.3f, -2.85f}, 0.75f);
     screens::addMusician(scenery, screens::kPanda, {5.3f, -2.85f}, 0.75f);
-    kit::picture(scenery, "aurora/lanes");
     kit::picture(scenery, "aurora/keyboard", {0, -2.42f}).object().anchor = {0, -0.8f};
 }
 
@@ -74,7 +73,7 @@ void buildContent(Object& root) {
 }  // namespace
 
 void buildPianoTiles(Object& root) {
-    buildActivity(root, buildContent, {.next = false, .shortcuts = false, .coins = false});
+    buildActivity(root, buildContent, {.shortcuts = false, .coins = false});
 }
 
 }  // namespace chimewood
