@@ -44,6 +44,13 @@ void finishGame() {
     UiManager::instance->hideAllUIBtns();
 }
 
+List<int> drawLots(int count, List<int>& hat) {
+    for (int number = 0; number < count; ++number) hat.push_back(number);
+    List<int> drawn;
+    while (!hat.empty()) drawn.push_back(hat.takeAt(random::index(hat)));
+    return drawn;
+}
+
 void clearSegments(const List<Ref<Object>>& segments) {
     for (const Ref<Object>& segment : segments) segment->get<SpriteRenderer>()->setEnabled(false);
 }

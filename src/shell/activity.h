@@ -37,6 +37,9 @@ void celebrateAndReplay();
 /// The celebration that ends in the level-complete popup. The bar's buttons are hidden.
 void finishGame();
 
+/// Puts the numbers below `count` into `hat`, and gives them in the order in which they are drawn out again.
+List<int> drawLots(int count, List<int>& hat);
+
 /// Switches off the sprite renderer of every segment of a `kit::segmentBar`.
 void clearSegments(const List<Ref<Object>>& segments);
 /// Lights the first segment that is off. False when all were lit already.

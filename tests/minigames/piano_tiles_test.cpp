@@ -120,6 +120,29 @@ TEST(PianoTiles, WithNoVideoToShowTheGameIsOver) {
     EXPECT_TRUE(player.canTap("Restart"));
 }
 
+TEST(PianoTiles, TheLightsFadeThroughEveryPictureWithNoJumpAndRoundAgain) {
+    test::Player player;
+    player.open("PianoTiles");
+    const auto& lights = player.waitFor<BackgroundFadeLoop>();
+    const auto strengthOf = [&](const Sprite& picture) {
+        float strength = 0;
+        for (const SpriteRenderer& layer : {lights.background1, lights.background2}) {
+            if (layer.sprite == picture) strength += layer.color.a;
+        }
+        return strength;
+    };
+    for (int turn = 1; turn <= 5; ++turn) {
+        const Sprite& picture = lights.backgrounds[turn % lights.backgrounds.count()];
+        float last = strengthOf(picture);
+        const auto isWhole = [&] {
+            EXPECT_NEAR(strengthOf(picture), last, 0.02f) << turn;
+            last = strengthOf(picture);
+            return last == 1;
+        };
+        ASSERT_TRUE(player.waitUntil(isWhole, 3.2f)) << turn;
+    }
+}
+
 class PianoTilesInWindow : public testing::TestWithParam<desktop::Window::Options> {};
 
 TEST_P(PianoTilesInWindow, EveryTileCanBeTappedAboveTheBannerForSeconds) {

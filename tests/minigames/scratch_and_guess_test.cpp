@@ -68,6 +68,18 @@ TEST_F(ScratchAndGuess, RubbingBringsTheAnswersAndTheFifthRightOneTheCelebration
     player.arriveAt("ScratchGuess");
 }
 
+TEST_F(ScratchAndGuess, TheNextQuestionComesThreeSecondsAfterThePraiseIsClosed) {
+    rub();
+    test::bringOnPraise();
+    player.tap(game->listOfButton[rightButton()]->object());
+    player.wait(10);
+    test::dismissPraise(player);
+    player.wait(2.5f);
+    EXPECT_FALSE(game->isQuestionOpen());
+    player.wait(1);
+    EXPECT_TRUE(game->isQuestionOpen());
+}
+
 TEST_F(ScratchAndGuess, OnlyMovementOnTheCoverWithinAStrokeCounts) {
     EXPECT_TRUE(player.live<HandHint>());
     player.press({-2, 2});

@@ -17,8 +17,12 @@ TEST(SpotTheDifference, FiveFindsLeadBackToATickedMenu) {
     auto& status = player.waitFor<cmpStatusScript>();
     const Ref<Object>& hand = HintHelperCS::instance->HandHint;
     const auto find = [&](const SpriteRenderer& marker) {
+        const int before = pair.unmarkedDifferences.count();
+        test::bringOnPraise();
         player.tap(marker.object().position());
         player.wait(0.6f);
+        const int after = pair.unmarkedDifferences.count();
+        EXPECT_EQ(DataManager::instance->isAppreciationPopOpen, after < before && after > 0) << after << " left";
         test::dismissPraise(player);
         player.wait(0.6f);
     };

@@ -60,8 +60,10 @@ TEST_F(WhackAMole, AnEmptyHoleAndAnotherKindScoreNothing) {
     EXPECT_FALSE(player.logged("Touched"));
 
     MoleObjCS& hole = waitForHole(true, false);
+    test::bringOnPraise();
     player.tap(hole.object());
     EXPECT_EQ(game->score, 0);
+    EXPECT_TRUE(DataManager::instance->isAppreciationPopOpen) << "a wrong hit is an ad break too";
     EXPECT_TRUE(player.heard("sfx/wrong"));
     EXPECT_TRUE(player.heard("burrows/giggle"));
     EXPECT_EQ(hole.animator->currentState(), fmt::format("MoleAnimHit {}", hole.currentMole + 1));

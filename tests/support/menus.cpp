@@ -68,6 +68,10 @@ void holdOffPraise() {
     GoogleAds::instance->InterAdTimer = 3600;
 }
 
+void bringOnPraise() {
+    GoogleAds::instance->InterAdTimerDone = true;
+}
+
 void letGoOverUi(Player& player, bool underPopup) {
     if (underPopup) {
         UiManager::instance->BackBtn();

@@ -27,5 +27,7 @@ void dismissPraise(Player& player);
 void letGoOverUi(Player& player, bool underPopup);
 /// Puts the next interstitial an hour away, so that no appreciation popup comes between taps.
 void holdOffPraise();
+/// Makes an interstitial due, so that the next request for praise opens the appreciation popup.
+void bringOnPraise();
 
 }  // namespace chimewood::test

@@ -21,8 +21,7 @@ void NotesManagerScript::onStart() {
 }
 
 void NotesManagerScript::GenerateRandomList() {
-    for (int spot = 0; spot < maxNum; ++spot) uniqueNumbers.push_back(spot);
-    while (!uniqueNumbers.empty()) finishedList.push_back(uniqueNumbers.takeAt(random::index(uniqueNumbers)));
+    finishedList = drawLots(maxNum, uniqueNumbers);
     remainingList.assign(finishedList.begin() + totalNotesDisplayNo + 1, finishedList.end());
 }
 

@@ -11,8 +11,7 @@ void mixMatchScript::onStart() {
 }
 
 void mixMatchScript::GenerateRandomList() {
-    for (int i = 0; i < maxNum; ++i) uniqueNumbers.push_back(i);
-    while (!uniqueNumbers.empty()) finishedList.push_back(uniqueNumbers.takeAt(random::index(uniqueNumbers)));
+    finishedList = drawLots(maxNum, uniqueNumbers);
 }
 
 Routine mixMatchScript::spin() {

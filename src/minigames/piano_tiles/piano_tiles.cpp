@@ -25,7 +25,7 @@ void NormalPianoTile::onWake() {
 }
 
 void NormalPianoTile::onPointerDown() {
-    // The exit popup and the more-apps panel open over a running game.
+    // The exit popup and the more-apps panel leave the taps switched on.
     if (!pointer::isOverUi()) Tap();
 }
 

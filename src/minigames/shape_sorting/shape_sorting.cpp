@@ -19,8 +19,7 @@ void ShapeSortScript::onStart() {
     totalProgsVal = prgsFillImgs.count();
     callEvery("genRndmObj", 2, 1.8f, &ShapeSortScript::genRndmObj);
 
-    for (int shape = 0; shape < maxNum; ++shape) uniqueNumbers.push_back(shape);
-    while (!uniqueNumbers.empty()) finishedList.push_back(uniqueNumbers.takeAt(random::index(uniqueNumbers)));
+    finishedList = drawLots(maxNum, uniqueNumbers);
     for (int i = 0; i < boxes.count(); ++i) {
         labelBox(i, finishedList[i]);
         log::info("Finish tag no {}", finishedList[i]);
