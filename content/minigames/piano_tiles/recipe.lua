@@ -22,7 +22,8 @@ local function lanes()
     column(lanesLeft - 22, 4 * lane + 44, "#120c40", { opacity = 0.3 }),
     each({ "#35c8ff", "#ff5fd0", "#9b6bff", "#2dffc8" }, function(glow, i)
       local x, night = lanesLeft + (i - 1) * lane, i % 2 == 0 and "#1b1260" or "#241876"
-      return { column(x, lane, night), rect(x, 380, lane, S.bottom - 380, vertical({ glow, 0 }, { glow, 0.55, at = 0.6 }, { glow, 0.7 })) }
+      local footlight = vertical({ glow, 0 }, { glow, 0.55, at = 0.6 }, { glow, 0.7 })
+      return { column(x, lane, night), rect(x, 380, lane, S.bottom - 380, footlight) }
     end),
     S.scatter(46, { lanesLeft + 12, S.top, 4 * lane - 24, 660 }, function(x, y, _, dice)
       local size = dice(3, 8)
@@ -54,13 +55,13 @@ backdrop { name = "aurora/backdrop", svg = {
 -- Curtains of light, which fade into one another. They are soft, so few pixels will do; and two are drawn at once, so
 -- they keep to a narrow band of the sky.
 for i, colours in ipairs { { "#3dffa8", "#2ad0ff" }, { "#2ad0ff", "#a98bff" }, { "#ff6fd6", "#a98bff" }, { "#a98bff", "#3dffd8" } } do
-  picture { name = "aurora/lights" .. i, view = { S.left, 0, S.width, 250 }, origin = { 683, 384 }, scale = 0.5,
+  picture { name = "aurora/lights" .. i, view = { S.left, 10, S.width, 190 }, origin = { 683, 384 }, scale = 0.5,
     svg = blurred(4, each(colours, function(colour, band)
       local glow = vertical({ colour, 0 }, { colour, 0.6, at = 0.84 }, { colour, 0 })
       return each(146, function(ray)
         local x = S.left + (ray - 2) * 12
-        local foot = 92 + band * 56 + 32 * math.sin(x / 150 + i * 0.8 + band * 2.2)
-        local length = 92 + 14 * math.sin(ray * 0.9 + i)
+        local foot = 84 + band * 42 + 24 * math.sin(x / 150 + i * 0.8 + band * 2.2)
+        local length = 76 + 12 * math.sin(ray * 0.9 + i)
         return rect(x, foot - length, 12, length, glow)
       end)
     end)) }
@@ -85,8 +86,9 @@ picture { name = "aurora/wrong", view = { -lane / 2, -420, lane, 420 }, origin =
   rect(-lane / 2, -420, lane, 240, vertical({ "#ff3d55", 0 }, { "#ff3d55", 0.85 })), key "#ff3d55",
   stroke("M-32-145L32-81M32-145L-32-81", "white", 22),
 } }
+-- A medal over the note. The tile around it has gone dim, so that the eye goes to the next one.
 picture(with(tile, { name = "aurora/played", svg = {
-  key "#ffd94d", circle(0, -116, 78, radial({ "white", 1, at = 0.6 }, { "white", 0 })), outlined("white", 4, icon("star", 0, -118, 116)),
+  circle(0, -114, 62, "#2b1f86", pen("#ffd94d", 4)), icon("star", 0, -117, 88),
 } }))
 picture { name = "aurora/note", view = { -50, -55, 100, 110 }, svg = each({ { 4, "ink", 0.2 }, { 0, "white", 1 } }, function(layer)
   return place(0, layer[1], {

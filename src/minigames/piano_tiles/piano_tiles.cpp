@@ -219,11 +219,13 @@ Routine BackgroundFadeLoop::fadeLoop() {
 }
 
 Routine BackgroundFadeLoop::crossFade(Ref<SpriteRenderer> outgoing, Ref<SpriteRenderer> incoming) {
-    for (float t = 0; t < fadeDuration; t += time::delta()) {
+    float t = 0;
+    while (t < fadeDuration) {
         const float k = t / fadeDuration;
         incoming->color.a = k * k * (3 - 2 * k);
         outgoing->color.a = 1 - incoming->color.a;
         co_await nextFrame();
+        t += time::delta();
     }
     outgoing->color.a = 0;
     incoming->color.a = 1;

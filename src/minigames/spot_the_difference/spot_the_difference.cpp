@@ -57,7 +57,7 @@ void hintControllerScript::showHint() {
 
 void hintControllerScript::UpdateSpotDifferenceScript(Ref<spotDifferenceScript> newSpotDifferenceScript) {
     enableHintBtn();
-    currentSpotDifferenceScript = std::move(newSpotDifferenceScript);
+    currentSpotDifferenceScript = newSpotDifferenceScript;
 }
 
 void allDifferenceController::onStart() {
