@@ -17,7 +17,8 @@ function F.both(body) return { body, place(0, 0, body, { flip = true }) } end
 
 -- A shape with a pattern inside its edge, and shade down its right side.
 function F.solid(d, colour, pattern)
-  local shade = path(d, horizontal({ "white", 0.14 }, { "white", 0, at = 0.3 }, { "ink", 0, at = 0.65 }, { "ink", 0.16 }))
+  local shade = path(d, horizontal({ "white", 0.14 }, { "white", 0, at = 0.3 }, { "ink", 0, at = 0.65 },
+    { "ink", 0.16 }))
   return { path(d, colour), clipped(path(d), pattern or ""), shade, path(d, "none", edge(colour)) }
 end
 
@@ -46,17 +47,20 @@ function F.cheeks(y, apart) return F.both(ellipse(apart or 54, y, 13, 9, "#ff7a9
 -- An open smile whose upper lip is at y.
 function F.grin(y, half, teeth)
   local d = { "M", -half, y, "Q0", y + 7, half, y, "C", half, y + half * 1.2, -half, y + half * 1.2, -half, y, "Z" }
-  return { clipped(path(d), { path(d, "#7a2347"), ellipse(0, y + half * 0.92, half * 0.55, half * 0.36, "#ff8fa3"), teeth }),
+  return { clipped(path(d), { path(d, "#7a2347"), ellipse(0, y + half * 0.92, half * 0.55, half * 0.36, "#ff8fa3"),
+    teeth }),
     path(d, "none", pen("ink", 3)) }
 end
 
 -- The character before a wall of its own colour and motifs, which helps a child to see what belongs together.
 function F.portrait(character)
-  local spots = { { -160, 44 }, { 162, 70 }, { -158, 180 }, { 160, 192 }, { -166, 368 }, { 170, 372 }, { -160, 470 }, { 164, 460 } }
+  local spots = { { -160, 44 }, { 162, 70 }, { -158, 180 }, { 160, 192 }, { -166, 368 }, { 170, 372 }, { -160, 470 },
+    { 164, 460 } }
   return {
     rect(-204, -4, 408, 588, character.wall), ellipse(0, 290, 210, 330, radial({ "white", 0.6 }, { "white", 0 })),
     each(spots, function(at, i)
-      return group({ opacity = 0.6 }, silhouette("white", icon(character.motif, at[1], at[2], 40, { rotate = i * 47 % 50 - 25 })))
+      return group({ opacity = 0.6 },
+        silhouette("white", icon(character.motif, at[1], at[2], 40, { rotate = i * 47 % 50 - 25 })))
     end),
     rect(-204, 532, 408, 52, darker(character.wall, 0.1)), ellipse(0, 559, 120, 13, "ink", { opacity = 0.15 }),
     character.legs, F.neck(character.neck), character.body, character.head,

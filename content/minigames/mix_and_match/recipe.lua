@@ -15,7 +15,8 @@ local function tent()
   return {
     each(42, function(i)
       local x = 683 + (i - 22) * 96
-      return path({ "M683-420Q", 683 + (x - 683) * 0.55, 20, x, 190, "V520h97V190Q", 683 + (x + 97 - 683) * 0.55, 20, "683-420Z" },
+      return path({ "M683-420Q", 683 + (x - 683) * 0.55, 20, x, 190, "V520h97V190Q", 683 + (x + 97 - 683) * 0.55, 20,
+        "683-420Z" },
         i % 2 == 0 and "#ff7b88" or "#ffeede")
     end),
     S.band(194, 520, vertical({ "#5b3aa8", 0.4 }, { "#5b3aa8", 0.72 })),
@@ -32,7 +33,8 @@ local function valance()
 end
 
 local function audience()
-  local faces = { "bear", "panda", "rabbit-face", "fox", "koala", "monkey-face", "dog-face", "frog", "tiger-face", "mouse-face", "cow-face" }
+  local faces = { "bear", "panda", "rabbit-face", "fox", "koala", "monkey-face", "dog-face", "frog", "tiger-face",
+    "mouse-face", "cow-face" }
   return each({ 388, 462 }, function(y, row)
     return {
       each(21, function(i)
@@ -53,7 +55,9 @@ backdrop { name = "circus/backdrop", svg = {
     local t = (i - 0.5) / 17
     return F.star(S.left + S.width * t, 594 - 280 * t * (1 - t), 15, i % 2 == 0 and "white" or "yellow")
   end),
-  S.scatter(70, { S.left, 630, S.width, 260 }, function(x, y, i) return place(x, y, rect(-6, -2.5, 12, 5, bright(i), { rx = 2 }), { rotate = i * 53 }) end),
+  S.scatter(70, { S.left, 630, S.width, 260 }, function(x, y, i)
+    return place(x, y, rect(-6, -2.5, 12, 5, bright(i), { rx = 2 }), { rotate = i * 53 })
+  end),
   S.spotlight(260, -140, 683, 668, 760), S.spotlight(1106, -140, 683, 668, 760), S.shadow(683, 676, 600),
 } }
 
@@ -61,33 +65,42 @@ picture { name = "circus/balloons", view = { -110, -350, 220, 400 }, origin = { 
   each({ { -56, -232, "red" }, { 56, -240, "yellow" }, { 0, -290, "teal" }, { 4, -190, "pink" } }, function(at)
     local x, y, colour = table.unpack(at)
     return {
-      stroke({ "M0 0Q", x * 0.2, y / 2, x, y + 50 }, "white", 2.5), path({ "M", x, y + 46, "l8 14h-16Z" }, darker(colour, 0.1)),
-      ellipse(x, y, 42, 51, vertical(lighter(colour, 0.2), colour)), stroke({ "M", x - 26, y - 12, "q3-18 16-24" }, "white", 7, { opacity = 0.6 }),
+      stroke({ "M0 0Q", x * 0.2, y / 2, x, y + 50 }, "white", 2.5),
+      path({ "M", x, y + 46, "l8 14h-16Z" }, darker(colour, 0.1)),
+      ellipse(x, y, 42, 51, vertical(lighter(colour, 0.2), colour)),
+      stroke({ "M", x - 26, y - 12, "q3-18 16-24" }, "white", 7, { opacity = 0.6 }),
     }
   end),
   icon("wrapped-gift", 0, 6, 84),
 } }
 picture { name = "circus/seal", view = { -120, -290, 240, 310 }, origin = { 0, 0 }, svg = {
-  S.shadow(0, 0, 220), F.solid("M-78-84H78L94-4Q0 16-94-4Z", "yellow", path("M-96 10L-64-84-32 10 0-84 32 10 64-84 96 10Z", "red")),
+  S.shadow(0, 0, 220), F.solid("M-78-84H78L94-4Q0 16-94-4Z", "yellow",
+    path("M-96 10L-64-84-32 10 0-84 32 10 64-84 96 10Z", "red")),
   F.oval(0, -86, 84, 15, "white"), icon("seal", 0, -170, 190),
 } }
 picture { name = "circus/ball", view = { -44, -44, 88, 88 }, svg = {
-  each(6, function(i) return place(0, 0, path("M0 0V-40A40 40 0 0 1 34.7-20Z", i % 2 == 0 and "white" or bright(i)), { rotate = i * 60 }) end),
+  each(6, function(i)
+    return place(0, 0, path("M0 0V-40A40 40 0 0 1 34.7-20Z", i % 2 == 0 and "white" or bright(i)), { rotate = i * 60 })
+  end),
   circle(0, 0, 40, "none", pen("white", 4)), circle(0, 0, 8, "blue"),
 } }
 
 -- Triangles, so that a child does not take them for the bar's Back and Next.
 for name, flip in pairs { back = true, next = false } do
-  picture { name = "circus/" .. name, view = { -41, -41, 82, 82 }, svg = each({ { 3, "ink", 0.25 }, { 0, "white", 1 } }, function(layer)
-    return place(0, layer[1], path("M-14-26L28 0-14 26Z", layer[2], pen(layer[2], 14)), { flip = flip, opacity = layer[3] })
+  picture { name = "circus/" .. name, view = { -41, -41, 82, 82 },
+    svg = each({ { 3, "ink", 0.25 }, { 0, "white", 1 } }, function(layer)
+    return place(0, layer[1], path("M-14-26L28 0-14 26Z", layer[2], pen(layer[2], 14)),
+      { flip = flip, opacity = layer[3] })
   end) }
 end
 
 -- The cabinet's pieces lie around the middle of a character's picture.
 local cabinet = { view = { -250, -350, 500, 690 }, origin = { 0, 0 }, trim = true }
-picture(with(cabinet, { name = "circus/inside", svg = rect(-204, -294, 408, 588, horizontal("ink", "#5b3aa8", "ink")) }))
+picture(with(cabinet, { name = "circus/inside",
+  svg = rect(-204, -294, 408, 588, horizontal("ink", "#5b3aa8", "ink")) }))
 picture(with(cabinet, { name = "circus/seams", svg = each(F.cuts, function(y)
-  return stroke({ "M-200", y - 290, "H200" }, "ink", 5, { opacity = 0.3 }) .. stroke({ "M-200", y - 290, "H200" }, "white", 2.5)
+  return stroke({ "M-200", y - 290, "H200" }, "ink", 5, { opacity = 0.3 }) .. stroke({ "M-200", y - 290, "H200" },
+    "white", 2.5)
 end) }))
 
 -- Every other bulb is lit, by turns.
@@ -101,7 +114,8 @@ for phase = 1, 2 do
   picture(with(cabinet, { name = "circus/cabinet" .. phase, svg = {
     path(outside .. window, vertical("#f0455f", "#c92c55"), { fill_rule = "evenodd" }),
     stroke(outside, "white", 6), stroke(window, "yellow", 6),
-    F.both { each(13, function(i) return bulb(-218, (i - 7) * 47, i) end), each(3, function(i) return bulb(-226 + i * 46, -304, i + 1) end) },
+    F.both { each(13, function(i) return bulb(-218, (i - 7) * 47, i) end),
+      each(3, function(i) return bulb(-226 + i * 46, -304, i + 1) end) },
     F.shape(starPath(0, -312, 27, 14), "yellow"),
   } }))
 end
@@ -116,4 +130,5 @@ sound { name = "circus/spin", together {
   },
   speech { "Make them match!", at = 2.3 },
 } }
-sound { name = "circus/ta_da", gain = -6, tune { "E4+G4+C5:1/2 E4+G4+C5:3", program = trumpet, tempo = 220, seconds = 1.2 } }
+sound { name = "circus/ta_da", gain = -6,
+  tune { "E4+G4+C5:1/2 E4+G4+C5:3", program = trumpet, tempo = 220, seconds = 1.2 } }

@@ -10,7 +10,8 @@ local function bough()
   local function sprig(x, i)
     local y = height(x)
     return {
-      S.leaf(x, y, 62, -38 + i % 3 * 9, "#4db85a"), S.leaf(x + 8, y, 54, 42, "#7fd35f"), S.leaf(x + 4, y, 34, 118, "#63c65c"),
+      S.leaf(x, y, 62, -38 + i % 3 * 9, "#4db85a"), S.leaf(x + 8, y, 54, 42, "#7fd35f"),
+      S.leaf(x + 4, y, 34, 118, "#63c65c"),
       S.blossom(x + 4, y - 4, i % 2 == 0 and 40 or 32, i % 2 == 0 and "white" or "#ff8fc0"),
     }
   end
@@ -25,14 +26,17 @@ backdrop { name = "glade/backdrop", svg = {
   S.hill(420, "#b0df7c", 10, 3), S.hill(560, "#8bd36c", 10, 0.6), S.grass(60, { S.left, 440, S.width, 450 }),
   S.tree(-110, 640, 480, { leaves = "#ff9f5a" }), S.tree(1500, 640, 480, { leaves = "#6fc757" }),
   S.bunting(-171, 683, -116, 56), S.bunting(683, 1537, -116, 56), bough(),
-  each({ 200, 480, 790, 1240 }, function(x) return { S.shadow(x, 760, 70), stroke({ "M", x, "640V752" }, "#a9713f", 24) } end),
+  each({ 200, 480, 790, 1240 }, function(x)
+    return { S.shadow(x, 760, 70), stroke({ "M", x, "640V752" }, "#a9713f", 24) }
+  end),
   S.stand("mushroom", -60, 700, 80), S.stand("hedgehog", 1440, 670, 110), S.flowers(18, { -160, 770, 1690, 110 }),
 } }
 
 for i, colour in ipairs { "blue", "purple", "teal" } do
   picture { name = "glade/bird" .. i, view = { -42, -72, 84, 76 }, origin = { 0, 0 }, svg = {
     stroke("M-7-10V0M7-10V0", "#d98a12", 3), path("M18-24L38-40 36-20Z", darker(colour), pen(darker(colour), 4)),
-    stroke("M-2-60l-3-8M2-60l4-8", darker(colour), 3), circle(0, -35, 27, colour), ellipse(-5, -23, 16, 13, lighter(colour, 0.6)),
+    stroke("M-2-60l-3-8M2-60l4-8", darker(colour), 3), circle(0, -35, 27, colour),
+    ellipse(-5, -23, 16, 13, lighter(colour, 0.6)),
     ellipse(13, -30, 11, 8, darker(colour)), circle(-11, -43, 4, "ink"), circle(-10, -44.5, 1.4, "white"),
     path("M-25-42L-38-41-26-36-35-30-24-32Z", "orange", pen("orange", 2)),
   } }
@@ -42,7 +46,8 @@ end
 picture { name = "glade/songbook", view = { -340, -296, 680, 590 }, origin = { 0, 0 }, svg = {
   rect(-334, -268, 668, 556, "ink", { rx = 32, opacity = 0.2 }),
   rect(-332, -276, 664, 552, vertical("#ff8fb0", "#f0608e"), pen("white", 6, { rx = 30 })),
-  rect(-318, -256, 636, 522, "#ecd8ae", { rx = 20 }), rect(-318, -262, 636, 520, vertical("#fffdf6", "cream"), { rx = 20 }),
+  rect(-318, -256, 636, 522, "#ecd8ae", { rx = 20 }),
+  rect(-318, -262, 636, 520, vertical("#fffdf6", "cream"), { rx = 20 }),
   each(5, function(stave)
     local colour = bright(({ 1, 2, 4, 6, 7 })[stave])
     return place(0, (stave - 3) * 100, {
@@ -60,7 +65,8 @@ picture { name = "glade/songbook", view = { -340, -296, 680, 590 }, origin = { 0
   end),
   each(12, function(i)
     local x = (i - 6.5) * 50
-    return circle(x, -254, 5.5, "#b98f63") .. stroke({ "M", x, "-255V-285" }, "#d98a12", 10) .. stroke({ "M", x - 1, "-257V-285" }, "#ffe27a", 4)
+    return circle(x, -254, 5.5, "#b98f63") .. stroke({ "M", x, "-255V-285" }, "#d98a12",
+      10) .. stroke({ "M", x - 1, "-257V-285" }, "#ffe27a", 4)
   end),
 } }
 
@@ -80,7 +86,8 @@ for name, look in pairs { notes = { "purple", -74 }, animals = { "green", 75 } }
 end
 
 local faces = {
-  smiling = { each({ -22, 8 }, function(x) return ellipse(x, 9, 5.5, 7, "ink") .. circle(x + 1.8, 6.5, 2.3, "white") end),
+  smiling = { each({ -22, 8 }, function(x) return ellipse(x, 9, 5.5, 7, "ink") .. circle(x + 1.8, 6.5, 2.3,
+    "white") end),
     stroke("M-19 24Q-7 37 5 24", "ink", 4) },
   singing = { stroke("M-29 12Q-22 1-15 12M1 12Q8 1 15 12", "ink", 4),
     path("M-20 21Q-7 25 6 21Q5 39-7 39T-20 21Z", "ink", pen("ink", 2)), ellipse(-7, 34.5, 6.5, 4, "#ff8fa3") },
@@ -101,7 +108,8 @@ local step = { view = { -58, -58, 116, 116 }, scale = 2 }
 local vibraphone = 11
 
 for i, pitch in ipairs { "C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6" } do
-  picture(with(step, { name = "glade/notes/" .. i, svg = singingNote(bright(i), (i - 1) % 3, (i + (i - 1) // 4) % 2 == 0 and faces.smiling or faces.singing) }))
+  picture(with(step, { name = "glade/notes/" .. i,
+    svg = singingNote(bright(i), (i - 1) % 3, (i + (i - 1) // 4) % 2 == 0 and faces.smiling or faces.singing) }))
   sound { name = "glade/notes/" .. i, note { pitch, program = vibraphone, hold = 0.7, seconds = 1.2 } }
 end
 

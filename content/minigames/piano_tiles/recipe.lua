@@ -54,7 +54,8 @@ backdrop { name = "aurora/backdrop", svg = {
 
 -- Curtains of light, which fade into one another. They are soft, so few pixels will do; and two are drawn at once, so
 -- they keep to a narrow band of the sky.
-for i, colours in ipairs { { "#3dffa8", "#2ad0ff" }, { "#2ad0ff", "#a98bff" }, { "#ff6fd6", "#a98bff" }, { "#a98bff", "#3dffd8" } } do
+for i, colours in ipairs { { "#3dffa8", "#2ad0ff" }, { "#2ad0ff", "#a98bff" }, { "#ff6fd6", "#a98bff" },
+  { "#a98bff", "#3dffd8" } } do
   picture { name = "aurora/lights" .. i, view = { S.left, 10, S.width, 190 }, origin = { 683, 384 }, scale = 0.5,
     svg = blurred(4, each(colours, function(colour, band)
       local glow = vertical({ colour, 0 }, { colour, 0.6, at = 0.84 }, { colour, 0 })
@@ -69,8 +70,12 @@ end
 
 -- Its top edge is the origin. It reaches down behind the banner.
 picture { name = "aurora/keyboard", view = { -2 * lane - 22, -10, 4 * lane + 44, 170 }, origin = { 0, 0 }, svg = {
-  each(14, function(i) return rect((i - 8) * lane * 2 / 7, 0, lane * 2 / 7, 160, "white", pen("#b9b4c7", 2, { rx = 6 })) end),
-  each({ 1, 2, 4, 5, 6, 8, 9, 11, 12, 13 }, function(i) return rect((i - 7) * lane * 2 / 7 - 14, 0, 28, 40, "ink", { rx = 5 }) end),
+  each(14, function(i)
+    return rect((i - 8) * lane * 2 / 7, 0, lane * 2 / 7, 160, "white", pen("#b9b4c7", 2, { rx = 6 }))
+  end),
+  each({ 1, 2, 4, 5, 6, 8, 9, 11, 12, 13 }, function(i)
+    return rect((i - 7) * lane * 2 / 7 - 14, 0, 28, 40, "ink", { rx = 5 })
+  end),
   rect(-2 * lane - 22, -9, 4 * lane + 44, 14, vertical("#ffe873", "#f5a915"), { rx = 7 }),
 } }
 
@@ -90,9 +95,11 @@ picture { name = "aurora/wrong", view = { -lane / 2, -420, lane, 420 }, origin =
 picture(with(tile, { name = "aurora/played", svg = {
   circle(0, -114, 62, "#2b1f86", pen("#ffd94d", 4)), icon("star", 0, -117, 88),
 } }))
-picture { name = "aurora/note", view = { -50, -55, 100, 110 }, svg = each({ { 4, "ink", 0.2 }, { 0, "white", 1 } }, function(layer)
+picture { name = "aurora/note", view = { -50, -55, 100, 110 },
+  svg = each({ { 4, "ink", 0.2 }, { 0, "white", 1 } }, function(layer)
   return place(0, layer[1], {
-    ellipse(-27, 32, 19, 15, layer[2]), ellipse(25, 22, 19, 15, layer[2]), stroke("M-12 30V-36L40-46V20M-12-24L40-34", layer[2], 9),
+    ellipse(-27, 32, 19, 15, layer[2]), ellipse(25, 22, 19, 15, layer[2]),
+    stroke("M-12 30V-36L40-46V20M-12-24L40-34", layer[2], 9),
   }, { opacity = layer[3] })
 end) }
 picture { name = "aurora/star", size = 210, svg = outlined("white", 5, icon("star", 105, 105, 192)) }

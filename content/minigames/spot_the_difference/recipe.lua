@@ -30,7 +30,8 @@ backdrop { name = "gallery/backdrop", svg = {
   S.wall("#7fd6cf", "stripes"), S.band(S.top, -62, "cream"), S.band(-62, -52, "#f2d9a8"),
   each({ 361, 1005 }, function(x)
     return { ellipse(x, 150, 380, 230, radial({ "#fff8cf", 0.75 }, { "#fff8cf", 0 })),
-      stroke({ "M", x - 150, 145, "L", x, 84, x + 150, 145 }, "#8a5730", 5), circle(x, 84, 10, "yellow", pen("#d98a12", 4)) }
+      stroke({ "M", x - 150, 145, "L", x, 84, x + 150, 145 }, "#8a5730", 5),
+      circle(x, 84, 10, "yellow", pen("#d98a12", 4)) }
   end),
   S.band(560, 716, "#5bbcb8"), S.band(556, 562, "cream"), S.floor(730),
   S.rug(683, 790, 760, "red"),

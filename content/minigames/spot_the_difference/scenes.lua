@@ -16,7 +16,8 @@ end
 
 local function farm(differs)
   return {
-    S.sky(nil, nil, 260), S.cloud(380, 60, 110), S.hill(235, "#b7e89f", 18, 1), S.tree(545, 262, 150, { fruit = "red" }),
+    S.sky(nil, nil, 260), S.cloud(380, 60, 110), S.hill(235, "#b7e89f", 18, 1),
+    S.tree(545, 262, 150, { fruit = "red" }),
     S.hill(280, "#93de7c", 8, 3), place(165, 290, include "barn.svg", { scale = 0.72 }),
     S.fence(290, 620, 310), S.hill(370, "#78d169", 8, 5), S.grass(50, { 0, 320, 600, 180 }), S.pond(490, 455, 190),
     S.stand("cow", 275, 465, 165), S.stand("baby-chick", 180, 482, 42), S.flowers(3, { 10, 478, 130, 20 }),
@@ -35,7 +36,8 @@ local function reef(differs)
     S.underwater("#7fe8f5", "#1463c4"), S.hill(370, "#3d9bd8", 26, 2), S.sand(415),
     S.seaweed(30, 440, 230), S.seaweed(575, 440, 200), S.coral(215, 432, 105), S.rock(395, 440, 110),
     S.coral(420, 410, 80, "#c58bff"), S.seaweed(345, 440, 110, "#7ed957"),
-    outlined("#d9f7ff", 3, icon("dolphin", 300, 105, 160)), icon("turtle", 300, 270, 120, flipped), S.stand("spiral-shell", 305, 484, 56),
+    outlined("#d9f7ff", 3, icon("dolphin", 300, 105, 160)), icon("turtle", 300, 270, 120, flipped),
+    S.stand("spiral-shell", 305, 484, 56),
     each({ { 200, 60, 22 }, { 185, 28, 14 }, { 410, 205, 26 }, { 400, 165, 16 }, { 195, 215, 20 } },
       function(at) return S.bubble(table.unpack(at)) end),
     differs(95, 90, 105, thing("tropical-fish", flipped), thing("blowfish", flipped)),
@@ -48,9 +50,12 @@ end
 
 local function jungle(differs)
   return {
-    S.sky("#8fe3c4", "#f1fbc4", 300), each({ 130, 300, 450 }, function(x) return S.tree(x, 330, 210, { leaves = "#9fdf9a" }) end),
+    S.sky("#8fe3c4", "#f1fbc4", 300), each({ 130, 300, 450 }, function(x)
+      return S.tree(x, 330, 210, { leaves = "#9fdf9a" })
+    end),
     S.hill(320, "#7fd070", 10, 2), S.hill(400, "#63c15e", 8, 4), S.grass(30, { 0, 340, 600, 160 }),
-    path("M-10 340Q20 200 0-10H50Q46 280 76 336Q30 348-10 340Z", horizontal("#a9713f", "#7f4d2b")), stroke("M40 165Q120 150 215 168", "#8a5730", 16),
+    path("M-10 340Q20 200 0-10H50Q46 280 76 336Q30 348-10 340Z", horizontal("#a9713f", "#7f4d2b")),
+    stroke("M40 165Q120 150 215 168", "#8a5730", 16),
     each(7, function(i) return circle(i * 100 - 100, -18 + i % 2 * 14, 58, i % 2 == 0 and "#2f9e55" or "#45b45c") end),
     S.vine(250, 130), S.vine(580, 190), S.stand("giraffe", 480, 375, 235), S.stand("elephant", 270, 405, 185, flipped),
     S.plant(10, 505, 100, 20), S.plant(600, 505, 100, -20),
@@ -81,8 +86,10 @@ local function space(differs)
     S.blossom(9, -21, 30, "white") }
   local function martian(colour)
     return {
-      S.shadow(0, 46, 76), stroke("M-12-22L-20-42M12-22L20-42M-14 30V44M14 30V44M-28 12L-42 0M28 12L42 20", darker(colour), 7),
-      circle(-20, -43, 6, "yellow"), circle(20, -43, 6, "yellow"), ellipse(0, 6, 33, 34, vertical(lighter(colour), colour)),
+      S.shadow(0, 46, 76), stroke("M-12-22L-20-42M12-22L20-42M-14 30V44M14 30V44M-28 12L-42 0M28 12L42 20",
+        darker(colour), 7),
+      circle(-20, -43, 6, "yellow"), circle(20, -43, 6, "yellow"),
+      ellipse(0, 6, 33, 34, vertical(lighter(colour), colour)),
       circle(0, -4, 14, "white"), circle(1, -3, 7, "ink"), stroke("M-12 19Q0 30 12 19", "ink", 4),
     }
   end
@@ -115,7 +122,8 @@ local function winter(differs)
     each({ { 385, 72 }, { 300, 55 }, { 225, 44 } }, function(ball)
       return circle(290, ball[1], ball[2], vertical("white", "#e3eefc"), pen("#b9d0ee", 3))
     end),
-    circle(275, 218, 5, "ink"), circle(305, 218, 5, "ink"), path("M288 226L320 234 288 238Z", "orange", pen("orange", 3)),
+    circle(275, 218, 5, "ink"), circle(305, 218, 5, "ink"),
+    path("M288 226L320 234 288 238Z", "orange", pen("orange", 3)),
     stroke("M274 244Q288 255 302 246", "ink", 3.5), stroke("M255 264Q290 282 325 264M315 272l8 38", "green", 15),
     each({ 305, 365, 395 }, function(y) return circle(290, y, 6, "ink") end),
     differs(290, 162, 96, hat(palette.red), hat(palette.yellow)),
@@ -133,7 +141,8 @@ local function party(differs)
   return {
     S.wall("#ffd3e4", "dots"), S.floor(370), S.bunting(-10, 610, 8, 26), S.window(300, 150, 150, 120, "purple"),
     S.rug(300, 445, 420), rect(205, 350, 14, 95, "#b97b41", { rx = 5 }), rect(381, 350, 14, 95, "#b97b41", { rx = 5 }),
-    path("M190 325H410L422 372q-20 18-41 0q-20 18-40 0q-20 18-41 0q-20 18-41 0q-20 18-40 0q-20 18-41 0Z", "white", pen("#9fd3ff", 4)),
+    path("M190 325H410L422 372q-20 18-41 0q-20 18-40 0q-20 18-41 0q-20 18-41 0q-20 18-40 0q-20 18-41 0Z", "white",
+      pen("#9fd3ff", 4)),
     S.shelf(510, 270, 130), icon("framed-picture", 480, 105, 70), S.stand("drum", 165, 488, 62),
     differs(90, 150, 140, balloon "red", balloon "blue"),
     differs(300, 278, 115, thing "birthday-cake", thing "watermelon"),
@@ -145,7 +154,8 @@ end
 
 local function beach(differs)
   local sandcastle = {
-    S.shadow(0, 44, 104), path("M-46 44V-6h9v8h9v-8h9V14H-14V-24h8v7h12v-7h8V14H19V-6h9v8h9v-8h9V44Z", "#e5a850", pen("#c98a38", 3)),
+    S.shadow(0, 44, 104), path("M-46 44V-6h9v8h9v-8h9V14H-14V-24h8v7h12v-7h8V14H19V-6h9v8h9v-8h9V44Z", "#e5a850",
+      pen("#c98a38", 3)),
     path("M-9 44V32a9 9 0 0 1 18 0V44Z", "#9a6238"), stroke("M0-18V-48", "#9a6238", 2), path("M0-48l20 7-20 7Z", "red"),
   }
   return {
@@ -166,7 +176,8 @@ local function town(differs)
       rect(x, top, 120, 320 - top, lighter(colour, 0.35)),
       path({ "M", x - 6, top, "l66-48 66 48Z" }, darker(colour, 0.15), pen(darker(colour, 0.15), 6)),
       each((270 - top) // 52 * 2, function(i)
-        return rect(x + 20 + (i - 1) % 2 * 50, top + 16 + (i - 1) // 2 * 52, 30, 34, "#d6f1ff", pen("white", 4, { rx = 5 }))
+        return rect(x + 20 + (i - 1) % 2 * 50, top + 16 + (i - 1) // 2 * 52, 30, 34, "#d6f1ff",
+          pen("white", 4, { rx = 5 }))
       end),
       path({ "M", x + 44, "320v-30a16 16 0 0 1 32 0v30Z" }, "#9a6238"),
     }
