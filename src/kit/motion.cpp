@@ -53,7 +53,7 @@ Tween popIn(Object& object, float seconds) {
 }
 
 Tween showInTurn(SpriteRenderer& renderer, const List<Sprite>& frames, float secondsEach) {
-    const Tween sequence = tween::sequence(renderer.object());
+    Tween sequence = tween::sequence(renderer.object());
     for (const Sprite& frame : frames) {
         sequence.call({renderer, [&renderer, frame] { renderer.sprite = frame; }}).wait(secondsEach);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <span>
@@ -108,10 +109,11 @@ std::vector<Space> findSpaces(const Image& lines, const Image& colours) {
 /// The region that a sliver joins; none for what is white.
 int hostOf(const Space& sliver, std::span<const Space> regions) {
     if (alike(sliver.colour, kPaper)) return kNone;
-    const auto [x, y] = sliver.pixels.front();
+    const Point spot = sliver.pixels.front();
     const auto remoteness = [&](const Space& region) {
         int nearest = std::numeric_limits<int>::max();
-        for (const Point p : region.pixels) nearest = std::min(nearest, std::abs(p[0] - x) + std::abs(p[1] - y));
+        for (const Point p : region.pixels)
+            nearest = std::min(nearest, std::abs(p[0] - spot[0]) + std::abs(p[1] - spot[1]));
         return std::pair(!alike(region.colour, sliver.colour), nearest);
     };
     std::vector<std::pair<bool, int>> ranks(regions.size());
@@ -166,8 +168,8 @@ Region cutOut(const Grid& owners, const Grid& underLine, int region) {
 
 std::vector<Region> findRegions(const Image& lines, const Image& colours) {
     std::vector<Space> spaces = findSpaces(lines, colours);
-    const auto rest = std::ranges::stable_partition(spaces, &Space::isRegion);
-    const int count = static_cast<int>(rest.begin() - spaces.begin());
+    const auto rest = std::stable_partition(spaces.begin(), spaces.end(), std::mem_fn(&Space::isRegion));
+    const int count = static_cast<int>(rest - spaces.begin());
     if (count == 0) throw Error("the lines enclose nothing");
 
     Grid owners{lines.width, lines.height};

@@ -60,9 +60,12 @@ int TextCache::widthOf(const std::string& line) {
     return width;
 }
 
-std::vector<std::string> TextCache::breakLines(const std::string& text, float width) {
+std::vector<std::string> TextCache::breakLines(const Text& text, float pixelsPerUnit) {
+    const float width = text.wrapWidth * pixelsPerUnit;
+    // Outlines would close the typeface's own narrow space.
+    const std::string space = text.outline > 0 ? "  " : " ";
     std::vector<std::string> lines;
-    std::istringstream paragraphs(text);
+    std::istringstream paragraphs(text.text.substr(0, kMostBytes));
     for (std::string paragraph; std::getline(paragraphs, paragraph);) {
         lines.emplace_back();
         std::istringstream words(paragraph);
@@ -70,10 +73,10 @@ std::vector<std::string> TextCache::breakLines(const std::string& text, float wi
             std::string& line = lines.back();
             if (line.empty()) {
                 line = word;
-            } else if (width > 0 && static_cast<float>(widthOf(fmt::format("{} {}", line, word))) > width) {
+            } else if (width > 0 && static_cast<float>(widthOf(fmt::format("{}{}{}", line, space, word))) > width) {
                 lines.push_back(word);
             } else {
-                line += ' ' + word;
+                line += space + word;
             }
         }
     }
@@ -88,7 +91,7 @@ Surface TextCache::typeset(const Text& text, float pixelsPerUnit) {
     TTF_SetFontSize(font, size);
     TTF_SetFontOutline(font, 0);
 
-    const std::vector<std::string> lines = breakLines(text.text.substr(0, kMostBytes), text.wrapWidth * pixelsPerUnit);
+    const std::vector<std::string> lines = breakLines(text, pixelsPerUnit);
     std::vector<int> widths;
     widths.reserve(lines.size());
     for (const std::string& line : lines) widths.push_back(widthOf(line));

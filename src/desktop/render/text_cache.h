@@ -29,7 +29,7 @@ private:
     };
 
     Surface typeset(const Text& text, float pixelsPerUnit);
-    std::vector<std::string> breakLines(const std::string& text, float width);
+    std::vector<std::string> breakLines(const Text& text, float pixelsPerUnit);
     int widthOf(const std::string& line);
 
     SDL_Renderer& renderer_;
