@@ -89,9 +89,9 @@ picture { name = "circus/ball", view = { -44, -44, 88, 88 }, svg = {
 for name, flip in pairs { back = true, next = false } do
   picture { name = "circus/" .. name, view = { -41, -41, 82, 82 },
     svg = each({ { 3, "ink", 0.25 }, { 0, "white", 1 } }, function(layer)
-    return place(0, layer[1], path("M-14-26L28 0-14 26Z", layer[2], pen(layer[2], 14)),
-      { flip = flip, opacity = layer[3] })
-  end) }
+      local triangle = path("M-14-26L28 0-14 26Z", layer[2], pen(layer[2], 14))
+      return place(0, layer[1], triangle, { flip = flip, opacity = layer[3] })
+    end) }
 end
 
 -- The cabinet's pieces lie around the middle of a character's picture.
@@ -99,8 +99,8 @@ local cabinet = { view = { -250, -350, 500, 690 }, origin = { 0, 0 }, trim = tru
 picture(with(cabinet, { name = "circus/inside",
   svg = rect(-204, -294, 408, 588, horizontal("ink", "#5b3aa8", "ink")) }))
 picture(with(cabinet, { name = "circus/seams", svg = each(F.cuts, function(y)
-  return stroke({ "M-200", y - 290, "H200" }, "ink", 5, { opacity = 0.3 }) .. stroke({ "M-200", y - 290, "H200" },
-    "white", 2.5)
+  local seam = { "M-200", y - 290, "H200" }
+  return stroke(seam, "ink", 5, { opacity = 0.3 }) .. stroke(seam, "white", 2.5)
 end) }))
 
 -- Every other bulb is lit, by turns.

@@ -65,8 +65,9 @@ picture { name = "glade/songbook", view = { -340, -296, 680, 590 }, origin = { 0
   end),
   each(12, function(i)
     local x = (i - 6.5) * 50
-    return circle(x, -254, 5.5, "#b98f63") .. stroke({ "M", x, "-255V-285" }, "#d98a12",
-      10) .. stroke({ "M", x - 1, "-257V-285" }, "#ffe27a", 4)
+    return place(x, 0, {
+      circle(0, -254, 5.5, "#b98f63"), stroke("M0-255V-285", "#d98a12", 10), stroke("M-1-257V-285", "#ffe27a", 4),
+    })
   end),
 } }
 
@@ -86,9 +87,8 @@ for name, look in pairs { notes = { "purple", -74 }, animals = { "green", 75 } }
 end
 
 local faces = {
-  smiling = { each({ -22, 8 }, function(x) return ellipse(x, 9, 5.5, 7, "ink") .. circle(x + 1.8, 6.5, 2.3,
-    "white") end),
-    stroke("M-19 24Q-7 37 5 24", "ink", 4) },
+  smiling = { stroke("M-19 24Q-7 37 5 24", "ink", 4),
+    each({ -22, 8 }, function(x) return ellipse(x, 9, 5.5, 7, "ink") .. circle(x + 1.8, 6.5, 2.3, "white") end) },
   singing = { stroke("M-29 12Q-22 1-15 12M1 12Q8 1 15 12", "ink", 4),
     path("M-20 21Q-7 25 6 21Q5 39-7 39T-20 21Z", "ink", pen("ink", 2)), ellipse(-7, 34.5, 6.5, 4, "#ff8fa3") },
 }
@@ -108,8 +108,9 @@ local step = { view = { -58, -58, 116, 116 }, scale = 2 }
 local vibraphone = 11
 
 for i, pitch in ipairs { "C5", "D5", "E5", "F5", "G5", "A5", "B5", "C6" } do
-  picture(with(step, { name = "glade/notes/" .. i,
-    svg = singingNote(bright(i), (i - 1) % 3, (i + (i - 1) // 4) % 2 == 0 and faces.smiling or faces.singing) }))
+  -- The two faces alternate like a chequerboard over the two rows of keys.
+  local face = (i + (i - 1) // 4) % 2 == 0 and faces.smiling or faces.singing
+  picture(with(step, { name = "glade/notes/" .. i, svg = singingNote(bright(i), (i - 1) % 3, face) }))
   sound { name = "glade/notes/" .. i, note { pitch, program = vibraphone, hold = 0.7, seconds = 1.2 } }
 end
 

@@ -54,8 +54,8 @@ backdrop { name = "aurora/backdrop", svg = {
 
 -- Curtains of light, which fade into one another. They are soft, so few pixels will do; and two are drawn at once, so
 -- they keep to a narrow band of the sky.
-for i, colours in ipairs { { "#3dffa8", "#2ad0ff" }, { "#2ad0ff", "#a98bff" }, { "#ff6fd6", "#a98bff" },
-  { "#a98bff", "#3dffd8" } } do
+local green, blue, violet, pink = "#3dffa8", "#2ad0ff", "#a98bff", "#ff6fd6"
+for i, colours in ipairs { { green, blue }, { blue, violet }, { pink, violet }, { violet, green } } do
   picture { name = "aurora/lights" .. i, view = { S.left, 10, S.width, 190 }, origin = { 683, 384 }, scale = 0.5,
     svg = blurred(4, each(colours, function(colour, band)
       local glow = vertical({ colour, 0 }, { colour, 0.6, at = 0.84 }, { colour, 0 })
@@ -95,13 +95,15 @@ picture { name = "aurora/wrong", view = { -lane / 2, -420, lane, 420 }, origin =
 picture(with(tile, { name = "aurora/played", svg = {
   circle(0, -114, 62, "#2b1f86", pen("#ffd94d", 4)), icon("star", 0, -117, 88),
 } }))
+
+local function quavers(colour)
+  return {
+    ellipse(-27, 32, 19, 15, colour), ellipse(25, 22, 19, 15, colour),
+    stroke("M-12 30V-36L40-46V20M-12-24L40-34", colour, 9),
+  }
+end
 picture { name = "aurora/note", view = { -50, -55, 100, 110 },
-  svg = each({ { 4, "ink", 0.2 }, { 0, "white", 1 } }, function(layer)
-  return place(0, layer[1], {
-    ellipse(-27, 32, 19, 15, layer[2]), ellipse(25, 22, 19, 15, layer[2]),
-    stroke("M-12 30V-36L40-46V20M-12-24L40-34", layer[2], 9),
-  }, { opacity = layer[3] })
-end) }
+  svg = { place(0, 4, quavers "ink", { opacity = 0.2 }), quavers "white" } }
 picture { name = "aurora/star", size = 210, svg = outlined("white", 5, icon("star", 105, 105, 192)) }
 picture { name = "aurora/trophy", size = 210, svg = outlined("white", 5, icon("trophy", 105, 105, 180)) }
 picture { name = "aurora/heart", size = 210, svg = outlined("white", 5, icon("sparkling-heart", 105, 105, 186)) }
