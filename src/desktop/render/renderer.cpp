@@ -1,6 +1,7 @@
 #include "desktop/render/renderer.h"
 
 #include "desktop/images.h"
+#include "desktop/render/leak_check.h"
 
 namespace chimewood::desktop {
 namespace {
@@ -11,8 +12,10 @@ constexpr SDL_Color kBarColor{0x3b, 0x2a, 0x5a, 0xff};
 SDL_Renderer* openRenderer(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // No vertical sync: a press must not wait behind it. The frame loop keeps its own pace.
-    return required(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE),
-                    "cannot start OpenGL");
+    SDL_Renderer* renderer = required(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE), "cannot start OpenGL");
+    keepLoadedLibraries();
+    return renderer;
 }
 
 Surface makeRimStrip() {

@@ -1,0 +1,35 @@
+#include "desktop/render/leak_check.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+/// What the OpenGL driver, its compiler and the message bus hold until the process ends. Read by the leak check.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libEGL_mesa.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libglapi.so\n"
+           "leak:libLLVM\n"
+           "leak:libdbus-1.so\n";
+}
+#endif
+
+namespace chimewood::desktop {
+
+void keepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name != nullptr && library->dlpi_name[0] != '\0') {
+                // A second reference that is never given back; the handle is not needed.
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace chimewood::desktop
