@@ -10,8 +10,9 @@ namespace chimewood::drive {
 namespace {
 
 /// What a parent presses to get to the level screen, most pressing first.
-constexpr std::array<std::string_view, 11> kWaysOut{"Close", "Continue", "Try Again", "Levels", "Yes",  "No",
-                                                    "Back",  "Done",     "English",   "PLAY",   "Start"};
+constexpr std::array<std::string_view, 12> kWaysOut{"Close",  "Close chooser", "Continue", "Try Again",
+                                                    "Levels", "Yes",           "No",       "Back",
+                                                    "Done",   "English",       "PLAY",     "Start"};
 constexpr double kLongestWayOut = 120;
 
 bool leadsAway(const Target& target) {
