@@ -176,6 +176,30 @@ TEST_F(Colouring, AReloadKeepsOnlyTheColour) {
     EXPECT_EQ(seenAt({2.35f, -0.8f}), kPaper);
 }
 
+TEST_F(Colouring, NoButtonButResetAndThePageTurnsClearsThePainting) {
+    for (const char* scene : {"ColoringPage", "ColoringFreeHand"}) {
+        SCOPED_TRACE(scene);
+        open(scene, 3);
+        player.tap("Pencil 4");
+        // Sky on both pages.
+        constexpr Vec2 kFrom{-2.5f, 2.3f}, kTo{-1.5f, 2.7f}, kBetween = (kFrom + kTo) / 2;
+        player.drag(kFrom, kTo);
+        ASSERT_EQ(seenAt(kBetween), kBlue);
+
+        std::vector<Vec2> buttons;
+        for (const drive::Target& target : drive::targets()) {
+            const std::string& name = target.object->name;
+            const bool clears = name == "Reset" || name == "BtnNext" || name == "BtnPrev" || name == "Back";
+            if (target.kind == drive::Target::Kind::Ui && !clears) buttons.push_back(camera::toWorld(target.at));
+        }
+        const Ref<ColouringPage> before = page();
+        for (const Vec2 button : buttons) player.tap(button);
+        player.wait(0.5f);
+        EXPECT_TRUE(before);
+        EXPECT_EQ(seenAt(kBetween), kBlue);
+    }
+}
+
 TEST_F(Colouring, TheButtonsAndTheStepsAgreeOnTheFirstAndLastPages) {
     const std::tuple<std::string, int DataManager::*, int> books[]{
         {"ColoringPage", &DataManager::whichPage, 19}, {"ColoringFreeHand", &DataManager::whichColorFreeHand, 28}};
