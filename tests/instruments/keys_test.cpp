@@ -1,5 +1,6 @@
 #include <set>
 
+#include "bake/measure.h"
 #include "instruments/keys/variants.h"
 #include "instruments/screen/instrument_screen.h"
 #include "platform/services.h"
@@ -17,29 +18,31 @@ struct Variant {
     std::string script;
     /// The keys from this one on move instead of showing a pressed picture. Zero when there are none.
     int firstMovingKey = 0;
+    /// The keys that play single notes, one scale from the lowest, by their first and last numbers. None on a drum.
+    std::pair<int, int> scale{};
 };
 
 const std::vector<Variant> kVariants{
-    {"piano1", Screen::kPiano, 0, "Piano1Script", 8},
-    {"piano3", Screen::kPiano, 2, "Piano3Script"},
+    {"piano1", Screen::kPiano, 0, "Piano1Script", 8, {1, 7}},
+    {"piano3", Screen::kPiano, 2, "Piano3Script", 0, {1, 7}},
     {"drum1", Screen::kDrum, 0, "drumScript"},
     {"drum2", Screen::kDrum, 1, "drumScript"},
     {"drum3", Screen::kDrum, 2, "drumScript"},
-    {"flute1", Screen::kFlute, 0, "Flute1Script"},
-    {"flute2", Screen::kFlute, 1, "Flute2Script"},
-    {"flute3", Screen::kFlute, 2, "Flute3Script"},
-    {"guitar1", Screen::kGuitar, 0, "Guitar1Script", 5},
-    {"guitar2", Screen::kGuitar, 1, "Guitar2Script", 7},
-    {"guitar3", Screen::kGuitar, 2, "Guitar3Script", 5},
-    {"saxophone1", Screen::kSaxophone, 0, "Saxophone1Script"},
-    {"saxophone2", Screen::kSaxophone, 1, "Saxophone2Script"},
-    {"saxophone3", Screen::kSaxophone, 2, "Saxophone3Script"},
-    {"xylophone1", Screen::kXylophone, 0, "Xylophone1Script"},
-    {"xylophone2", Screen::kXylophone, 1, "Xylophone2Script"},
-    {"xylophone3", Screen::kXylophone, 2, "Xylophone3Script"},
-    {"harp1", Screen::kHarp, 0, "Harp1Script", 6},
-    {"harp2", Screen::kHarp, 1, "Harp2Script", 11},
-    {"harp3", Screen::kHarp, 2, "Harp3Script"},
+    {"flute1", Screen::kFlute, 0, "Flute1Script", 0, {1, 8}},
+    {"flute2", Screen::kFlute, 1, "Flute2Script", 0, {1, 8}},
+    {"flute3", Screen::kFlute, 2, "Flute3Script", 0, {1, 7}},
+    {"guitar1", Screen::kGuitar, 0, "Guitar1Script", 5, {5, 10}},
+    {"guitar2", Screen::kGuitar, 1, "Guitar2Script", 7, {7, 12}},
+    {"guitar3", Screen::kGuitar, 2, "Guitar3Script", 5, {5, 9}},
+    {"saxophone1", Screen::kSaxophone, 0, "Saxophone1Script", 0, {1, 8}},
+    {"saxophone2", Screen::kSaxophone, 1, "Saxophone2Script", 0, {1, 8}},
+    {"saxophone3", Screen::kSaxophone, 2, "Saxophone3Script", 0, {1, 8}},
+    {"xylophone1", Screen::kXylophone, 0, "Xylophone1Script", 0, {1, 8}},
+    {"xylophone2", Screen::kXylophone, 1, "Xylophone2Script", 0, {1, 10}},
+    {"xylophone3", Screen::kXylophone, 2, "Xylophone3Script", 0, {1, 8}},
+    {"harp1", Screen::kHarp, 0, "Harp1Script", 6, {6, 13}},
+    {"harp2", Screen::kHarp, 1, "Harp2Script", 11, {11, 18}},
+    {"harp3", Screen::kHarp, 2, "Harp3Script", 0, {1, 6}},
 };
 
 template <class Script = KeyScript>
@@ -97,7 +100,39 @@ TEST_P(KeysTest, EveryKeyPlaysItsNoteAndComesBackToRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, KeysTest, testing::ValuesIn(kVariants), [](const auto& test) { return test.param.name; });
+class ScaleTest : public KeysTest {};
+
+TEST_P(ScaleTest, RisesSoThatATuneCanBePickedOut) {
+    const auto [first, last] = GetParam().scale;
+    test::Player player;
+    test::holdOffPraise();
+    KeyScript& script = enter(player, GetParam().type, GetParam().number);
+
+    std::vector<double> steps;
+    std::optional<double> below;
+    for (int number = first; number <= last; ++number) {
+        SoundHelperCS::instance->stopSound();
+        player.wait(0.25f);
+        player.tap(keyOf(script, number));
+        // After the tap that the flute of colours plays first, and before it says the colour's name.
+        player.wait(0.1f);
+        const std::optional<double> key = bake::measure({2, player.listen(0.1f)}).key;
+        ASSERT_TRUE(key) << "key " << number << " has no pitch";
+        if (below) steps.push_back(*key - *below);
+        below = key;
+    }
+    // From a semitone to a minor third, as in a major or a five-note scale.
+    EXPECT_THAT(steps, testing::Each(testing::AllOf(testing::Gt(0.8), testing::Lt(3.2))));
+}
+
+const auto kName = [](const auto& test) { return test.param.name; };
+INSTANTIATE_TEST_SUITE_P(All, KeysTest, testing::ValuesIn(kVariants), kName);
+INSTANTIATE_TEST_SUITE_P(Pitched, ScaleTest, testing::ValuesIn([] {
+                             std::vector<Variant> pitched = kVariants;
+                             std::erase_if(pitched, [](const Variant& variant) { return variant.scale.second == 0; });
+                             return pitched;
+                         }()),
+                         kName);
 
 TEST(Strings, FiftyFastTapsAllSoundAndLeaveTheStringExactlyAtRest) {
     constexpr int kTaps = 50;
@@ -265,6 +300,23 @@ TEST(Piano, OnlyANumberWithinItsListsIsAKey) {
     key.name = "12";
     player.tap(key);
     EXPECT_TRUE(player.heard("instruments/piano1/key12"));
+}
+
+TEST(InstrumentScreen, TheVariantButtonsWearTheTypesFacesInARowOrForTheHarpInAColumn) {
+    test::Player player;
+    for (const auto& [type, name] : {std::pair(Screen::kFlute, "flute"), {Screen::kHarp, "harp"}}) {
+        SCOPED_TRACE(name);
+        enter(player, type, 0);
+        const List<Ref<Object>>& buttons = Screen::Instance->listInstruBtn;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(kit::face(buttons[i]->get<Button>()).sprite,
+                      sprite(fmt::format("instruments/faces/{}{}", name, i + 1)));
+        }
+        const Vec2 first = buttons[0]->position(), apart = buttons[1]->position() - first;
+        EXPECT_EQ(buttons[2]->position() - first, apart * 2);
+        EXPECT_EQ(std::abs(apart.x) < 0.01f, type == Screen::kHarp);
+        EXPECT_EQ(std::abs(apart.y) < 0.01f, type != Screen::kHarp);
+    }
 }
 
 TEST(InstrumentScreen, APickSilencesTheOldVariantAndMovesTheWobbleUnlessTheExitPopupIsOpen) {

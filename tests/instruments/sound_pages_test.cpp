@@ -62,9 +62,20 @@ TEST_P(EveryPageTest, SaysItsTitleAndEveryThingMakesTheSoundOfItsName) {
 INSTANTIATE_TEST_SUITE_P(, EveryPageTest, testing::Range(0, 10));
 
 TEST_F(SoundPagesTest, FiftyFastTapsLeaveAThingOfEachKindAtRest) {
-    for (const auto& [page, index] : {std::pair(kFarm, 0), {kBirds, 1}, {kTown, 0}, {kBells, 0}, {kBells, 5}}) {
+    struct Case {
+        int page;
+        int index;
+        std::string script;
+    };
+    const Case cases[] = {{kFarm, 0, "SoundsLvlCommonScript"},
+                          {kBirds, 1, "birdsScript"},
+                          {kTown, 0, "vehicleScript"},
+                          {kBells, 0, "bellSoundScript"},
+                          {kBells, 5, "bellSoundScript"}};
+    for (const auto& [page, index, script] : cases) {
         SCOPED_TRACE(page);
         const Object& thing = enter(page)[index]->object();
+        EXPECT_THAT(drive::componentsAbove(thing), testing::Contains(script));
         const Vec2 place = thing.position();
         const Object& picture = thing.child(0);
         for (int tap = 0; tap < 50; ++tap) player.tap(thing);
