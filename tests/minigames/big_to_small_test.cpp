@@ -1,5 +1,7 @@
 #include "minigames/big_to_small/big_to_small.h"
 
+#include <set>
+
 #include "shell/popups/complete_popup.h"
 #include "shell/popups/exit_strip.h"
 #include "support/menus.h"
@@ -79,6 +81,27 @@ TEST_F(BigToSmall, ThreeCartsFillTheShelfAndEndTheGame) {
     EXPECT_EQ(DataManager::instance->currentCoin, 30);
     EXPECT_TRUE(player.heard("toy_shop/bear"));
     player.waitFor<CompletePopCs>(60);
+}
+
+// The pieces' colliders are fitted to their pictures, so each of the fifteen must ride clear of its slots.
+TEST_F(BigToSmall, EveryGroupComesFromTheCartWithoutTouchingItsSlots) {
+    std::set<int> groups;
+    for (int load = 0; load < 60 && groups.size() < BigToSmallGameManager::kGroups; ++load) {
+        if (load > 0) {
+            scenes::load("BigToSmallSort");
+            ASSERT_TRUE(player.waitUntil([&] { return !game; }));
+            game = player.waitFor<BigToSmallGameManager>();
+        }
+        const int group = game->Objsprites.indexOf(game->newSpriteList[0]) / BigToSmallGameManager::kRows;
+        SCOPED_TRACE(group);
+        groups.insert(group);
+        for (int cart = 0; cart < 3; ++cart) {
+            waitForCart();
+            EXPECT_EQ(game->Count, 0);
+            emptyCart();
+        }
+    }
+    EXPECT_EQ(groups.size(), BigToSmallGameManager::kGroups);
 }
 
 TEST_F(BigToSmall, APieceMatchedAsItFliesBackStaysAwayAndCountsOnce) {

@@ -43,10 +43,16 @@ protected:
 
 TEST_F(ConnectDots, FifteenPicturesEndTheGameAndRestartBeginsWithTheFirst) {
     const DataManager& data = *DataManager::instance;
+    drag(0, 2);
+    EXPECT_EQ(picture().currentDotIndex, 0);
+    int dots = 0;
     for (int number = 1; number <= 15; ++number) {
         SCOPED_TRACE(number);
         ASSERT_EQ(data.whichConnectObj, number);
         const Ref<connectDotScript> shown = picture();
+        // From six dots up to fourteen, never fewer than the picture before.
+        EXPECT_GE(shown->totalDots, std::max(dots, 6));
+        dots = shown->totalDots;
         ASSERT_NO_FATAL_FAILURE(finishPicture());
         EXPECT_EQ(shown->sprtObj->color, kWhite);
         EXPECT_FALSE(player.live<DotController>());
@@ -59,11 +65,23 @@ TEST_F(ConnectDots, FifteenPicturesEndTheGameAndRestartBeginsWithTheFirst) {
         player.arriveAt("ConnectDots");
     }
 
+    EXPECT_EQ(dots, 14);
     test::dismissPraise(player);
     player.waitFor<CompletePopCs>(60);
     player.tap("Restart");
     player.waitFor<DotController>();
     EXPECT_EQ(data.whichConnectObj, 1);
+}
+
+TEST_F(ConnectDots, AnEntryAfterTheLastPictureBeginsWithTheFirst) {
+    DataManager::instance->whichConnectObj = dotImageManagetScript::kPictures;
+    player.tap("Back");
+    player.tap("Yes");
+    player.arriveAt("LevelScreen");
+    test::enterMiniGame(player, 5);
+    player.waitFor<DotController>();
+    EXPECT_EQ(DataManager::instance->whichConnectObj, 1);
+    EXPECT_EQ(picture().totalDots, 6);
 }
 
 TEST_F(ConnectDots, OnlyTheNextLinkCounts) {

@@ -54,15 +54,17 @@ TEST(SwapBell, RightGuessesEarnCoinsAndTheFifthGuessBringsTheCelebration) {
     player.arriveAt("SwapBell");
 }
 
-TEST(SwapBell, EveryShuffleEndsWithTheBellsAtRestAndTheThingUnderItsOwn) {
+TEST(SwapBell, EveryShuffleEndsWithTheBellsAtRestTheThingUnderItsOwnAndTheHandAtTheFirst) {
     const std::map<int, List<int>> restPointsAfter{{3, {1, 0, 2}}, {4, {2, 1, 0}}, {5, {1, 2, 0}}};
     test::Player player;
     player.open("SwapBell");
     std::set<std::pair<int, int>> seen;
     for (int turn = 0; turn < 100 && seen.size() < 6; ++turn) {
+        DataManager::instance->isHintShow = true;
         scenes::load("SwapBell");
         player.wait(0.5f);
         const SwapBellScript& game = player.waitFor<SwapBellScript>();
+        ASSERT_LT(game.randomObjectShowNo, 2) << "the thing starts under the first or the second bell";
         waitForShuffle(player, game);
         for (int bell = 0; bell < 3; ++bell) {
             const Vec2 rest = game.bellsPosition[restPointsAfter.at(game.actionNo)[bell]];
@@ -72,6 +74,8 @@ TEST(SwapBell, EveryShuffleEndsWithTheBellsAtRestAndTheThingUnderItsOwn) {
         EXPECT_TRUE(thing.isActive());
         EXPECT_NEAR(thing.position().x, game.bells[game.randomObjectShowNo]->position().x, 0.001f);
         EXPECT_TRUE(game.bells[game.randomObjectShowNo]->isInFrontOf(thing));
+        // The hand shows the first rest point, wherever the thing is.
+        EXPECT_LT(distance(player.waitFor<HandHint>().object().position(), game.bellsPosition[0]), 0.3f);
         seen.emplace(game.actionNo, game.randomObjectShowNo);
     }
     EXPECT_EQ(seen.size(), 6u);
