@@ -2,6 +2,7 @@
 
 #include "more_apps/more_apps.h"
 #include "shell/activity_fixture.h"
+#include "shell/catalogue.h"
 #include "shell/popups/exit_strip.h"
 
 namespace chimewood::test {
@@ -128,6 +129,24 @@ TEST_F(ExitPopup, TilesLaunchWhatTheyShowAndOnlyTheFirstIsFreeOfAds) {
     provider().loadCompletePopup();
     player.tap("Restart");
     EXPECT_EQ(destination(), "ConnectDots");
+}
+
+TEST_F(ExitPopup, TheStripOffersEveryActivityOnceWithItsOwnPicture) {
+    enterMiniGame();
+    player.tap("Back");
+    std::multiset<std::string> titles;
+    std::set<std::string> pictures;
+    for (const Object& tile : player.waitFor<ExitScrollCS>().scroll->content().children()) {
+        titles.insert(tile.name);
+        pictures.insert(tile.find("Icon")->get<SpriteRenderer>()->sprite->name);
+    }
+    std::multiset<std::string> everything{
+        std::string(catalogue::kDressUp.title), std::string(catalogue::kColouring.title),
+        std::string(catalogue::kSounds.title), std::string(catalogue::kFreeHand.title)};
+    for (const catalogue::Activity& game : catalogue::kMiniGames) everything.emplace(game.title);
+    for (const catalogue::Activity& instrument : catalogue::kInstruments) everything.emplace(instrument.title);
+    EXPECT_EQ(titles, everything);
+    EXPECT_EQ(pictures.size(), titles.size());
 }
 
 TEST_F(ExitPopup, TheMovingStripHoldsStillUnderASlowPress) {

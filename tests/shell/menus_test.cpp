@@ -1,7 +1,9 @@
 #include "support/menus.h"
 
 #include "core/core.h"
+#include "shell/activity.h"
 #include "shell/catalogue.h"
+#include "shell/popup_provider.h"
 #include "shell/popups/no_internet_popup.h"
 #include "shell/screens/level_screen.h"
 #include "shell/screens/page_menus.h"
@@ -156,6 +158,23 @@ TEST(Menus, OfflineEveryLaunchEndsAtTheNoInternetPopup) {
     EXPECT_TRUE(player.canTap("Instruments")) << "a return to the mini-games must not leave the hub empty";
 }
 
+TEST(Menus, NoNextLeadsAwayFromAMenuAPictureOrTheWardrobe) {
+    const std::pair<const char*, std::vector<int>> screens[]{
+        {"SubLevelTapToFill", {}},  {"SubLevelFreeHand", {}},
+        {"SubLevelSounds", {}},     {"SubScreenFindDifference", {}},
+        {"ColoringPage", {3}},      {"ColoringFreeHand", {3}},
+        {"FindTheDifference", {3}}, {"Dressup", {}},
+        {"DressupGirl", {}},        {"DressupBoy", {}},
+    };
+    Player player;
+    for (const auto& [scene, arguments] : screens) {
+        data().lastMinigameLvlNo = -1;
+        player.open(scene, arguments);
+        player.wait(11);
+        EXPECT_FALSE(player.canTap("Next")) << scene;
+    }
+}
+
 class InAnyWindow : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(InAnyWindow, NoButtonLiesUnderTheAdAndTheLastTileCanBeReached) {
@@ -163,26 +182,39 @@ TEST_P(InAnyWindow, NoButtonLiesUnderTheAdAndTheLastTileCanBeReached) {
     std::tie(options.app.window.width, options.app.window.height) = GetParam();
     Player player(options);
     player.wait(1);
-    const std::vector<std::pair<std::string, int>> screens{
-        {"LanguageSelection", 0}, {"MainScreen", 0},        {"LevelScreen", 2},   {"LevelScreen", 3},
-        {"LevelScreen", 4},       {"SubLevelTapToFill", 0}, {"SubLevelSounds", 0}};
-    for (const auto& [scene, view] : screens) {
-        player.open(scene, {view});
+    const auto expectClearOfTheAd = [&](const std::string& screen) {
         player.wait(3);
-        ASSERT_EQ(drive::shownAds().size(), 1U) << scene;
+        ASSERT_EQ(drive::shownAds().size(), 1U) << screen;
         const Rect pixels = drive::shownAds().front().box;
         const Rect ad =
             Rect::around(camera::toWorld(pixels.centre()), pixels.size() * (2 * camera::size() / screen::size().y));
         const auto check = [&](const auto& controls) {
             for (const auto& control : controls) {
                 if (control->object().isOverlay()) continue;
-                EXPECT_TRUE(control->bounds().intersection(ad).empty()) << control->object().name << " in " << scene;
+                EXPECT_TRUE(control->bounds().intersection(ad).empty()) << control->object().name << " in " << screen;
             }
         };
         check(Player::allLive<Button>());
         check(Player::allLive<Collider>());
+    };
+    const std::vector<std::pair<std::string, int>> screens{
+        {"LanguageSelection", 0}, {"MainScreen", 0},     {"LevelScreen", 2},
+        {"LevelScreen", 3},       {"LevelScreen", 4},    {"SubLevelTapToFill", 0},
+        {"SubLevelFreeHand", 0},  {"SubLevelSounds", 0}, {"SubScreenFindDifference", 0}};
+    for (const auto& [scene, view] : screens) {
+        player.open(scene, {view});
+        expectClearOfTheAd(scene);
     }
     enterMiniGame(player, kMiniGameCount - 1);
+
+    // The popups of an activity bring the rectangle.
+    data().whichUIBtnTap = DataManager::kBackButton;
+    CommonPrefabHandler::instance->loadExitPopup();
+    expectClearOfTheAd("the exit popup");
+    player.tap("No");
+    bringOnPraise();
+    askForPraise();
+    expectClearOfTheAd("the appreciation popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, InAnyWindow,

@@ -60,6 +60,48 @@ TEST_F(Praise, LeavesNoFlagBehindWhenItsSceneGoes) {
     EXPECT_EQ(continued, 0);
 }
 
+using AnyPopup = ActivityFixture;
+
+TEST_F(AnyPopup, TakesEveryPressOnTheScreenFromWhatLiesBeneath) {
+    const std::pair<const char*, std::function<void()>> popups[]{
+        {"appreciation",
+         [] {
+             makeAdDue();
+             askForPraise();
+         }},
+        {"exit", [&] { player.tap("Back"); }},
+        {"level complete", [] { provider().loadCompletePopup(); }},
+        {"coin", [] { provider().loadCoinVideoPopup(CoinVideoPopCS::kQuestion); }},
+        {"video", [] { instantiate(buildVideoPopup); }},
+        {"no internet",
+         [&] {
+             setOnline(false);
+             passNetworkGate();
+             setOnline(true);
+         }},
+    };
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        enterMiniGame();
+        player.wait(6);
+        ASSERT_TRUE(player.canTap("To instruments"));
+        open();
+        player.wait(1);
+        EXPECT_FALSE(player.canTap("To instruments"));
+        const Rect view = camera::view().grown(-0.1f);
+        for (const Vec2 edge : {Vec2{view.min.x, 0}, Vec2{view.max.x, 0}, Vec2{0, view.max.y}}) {
+            player.press(edge);
+            EXPECT_TRUE(pointer::isOverUi()) << edge.x << ", " << edge.y;
+            player.up();
+        }
+    }
+
+    LoadingNextScene::launch("SwapBell");
+    player.step();
+    ASSERT_TRUE(LoadingNextScene::instance);
+    EXPECT_FALSE(player.canTap("To instruments")) << "under the loading overlay";
+}
+
 using NetworkGate = ActivityFixture;
 
 TEST_F(NetworkGate, TryAgainClosesItTwiceAndThenOnlyOnline) {

@@ -1,8 +1,12 @@
 #include "shell/screens/start_up.h"
 
+#include <numeric>
 #include <span>
 
 #include "core/core.h"
+#include "drive/tour.h"
+#include "more_apps/more_apps.h"
+#include "shell/popup_provider.h"
 #include "shell/screens/main_screen.h"
 #include "support/player.h"
 
@@ -51,6 +55,40 @@ TEST(StartUp, LeadsFromTheLaunchToTheHub) {
     player.wait(0.3f);
     EXPECT_TRUE(player.canTap("Mini-games"));
     EXPECT_EQ(GoogleAds::instance->CurrentStaticAd, GoogleAds::StaticAdType::NATIVE_AD);
+}
+
+/// The object of the one component of that type, asleep or awake.
+template <class Service>
+Ref<Object> onlyCopyOf() {
+    const List<Ref<Service>> found = scenes::all().getAll<Service>();
+    EXPECT_EQ(found.count(), 1) << typeid(Service).name();
+    return found.empty() ? nullptr : Ref<Object>(found.front()->object());
+}
+
+TEST(StartUp, TheBootScreenBringsTheServicesThatLastTheRun) {
+    Player player;
+    ASSERT_EQ(scenes::activeName(), "Boot");
+    const Ref<Object> services[]{
+        onlyCopyOf<DataManager>(),      onlyCopyOf<SoundHelperCS>(),        onlyCopyOf<HintHelperCS>(),
+        onlyCopyOf<ParticleHelperCS>(), onlyCopyOf<TouchHelperCS>(),        onlyCopyOf<GoogleAds>(),
+        onlyCopyOf<FirebaseInit>(),     onlyCopyOf<NotificationsManager>(), onlyCopyOf<KestroMoreApp>(),
+        onlyCopyOf<FirebaseJsonLoad>(), onlyCopyOf<LoadingTimerCS>(),       onlyCopyOf<CommonPrefabHandler>(),
+    };
+    std::vector<int> games(kMiniGameCount);
+    std::iota(games.begin(), games.end(), 0);
+    EXPECT_THAT(DataManager::instance->mingameSeqNo, testing::UnorderedElementsAreArray(games));
+
+    player.open("LevelScreen");
+    for (const Ref<Object>& service : services) EXPECT_TRUE(service);
+}
+
+TEST(StartUp, EveryLaterScreenReportsItselfToAnalytics) {
+    Player player;
+    for (const drive::Stop& stop : drive::tour()) {
+        player.open(stop.scene, stop.arguments);
+        EXPECT_TRUE(player.logged("LogEvent scene name is " + stop.scene)) << stop.name();
+        player.takeEvents();
+    }
 }
 
 TEST(StartUp, LocksAFreshShareOfEveryWardrobe) {
