@@ -98,6 +98,23 @@ TEST_F(AdsTest, EveryRequestIsForAChildrensAudienceAndCarriesItsFormatsKeyword) 
     }
 }
 
+TEST(AdsInTestMode, TakeEveryUnitFromTheSamples) {
+    ScriptedAds provider;
+    GameAdsIDs::isTestMode = true;
+    const std::shared_ptr<void> restore(nullptr, [](void*) { GameAdsIDs::isTestMode = false; });
+    Player player(coreAlone({}, [&] { platform::services().ads = &provider; }));
+    provider.finishInitializing({});
+    ads().LoadBannerAd();
+    ads().LoadRectAd();
+    ads().loadNativeIdNo = 1;
+    ads().LoadNativeOverlayAd();
+    EXPECT_THAT(provider.requests,
+                ElementsAre(GameAdsIDs::admobInterstitialID_Test, GameAdsIDs::admobRewardID_Test,
+                            GameAdsIDs::admobAppOpenAdID_Test, GameAdsIDs::admobNativeOverlayAdFirstID_Test,
+                            GameAdsIDs::admobBannerID_Test, GameAdsIDs::admobRectID_Test,
+                            GameAdsIDs::admobNativeOverlayAdID_Test));
+}
+
 TEST_F(AdsTest, TheFlagsChooseExactlyOneStaticAd) {
     settle();
     using D = DataManager;
