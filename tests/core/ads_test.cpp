@@ -18,7 +18,7 @@ struct AdsTest : testing::Test {
     AdsTest() {
         analytics.finishCheck({.available = true});
         analytics.take();
-        provider.finishInitializing({});
+        provider.finishInitializing({{"house", true}, {"partner", false}});
     }
 
     void loadAll(const ScriptedAds::Failure& failure = {}) {
@@ -64,6 +64,55 @@ TEST_F(AdsTest, StartUpRequestsFourFormatsAndReportsTheirFailures) {
                                               "Admob_RewardAdFailToLoad RewardAdFailedToLoad=7",
                                               "Admob_AppOpenAdFailToLoad AppOpenAdFailToLoad=Failed",
                                               "Admob_NativeOverlayAdFailToLoad_Lang NativeOverlayAdFailToLoad_Lang=7"));
+    for (const char* line : {"interstitial ad failed to load an ad with error : broken",
+                             "Rewarded ad failed to load an ad with error : broken",
+                             "app open ad failed to load an ad with error : broken",
+                             "Native Overlay ad failed to load an ad  with error: broken"}) {
+        EXPECT_TRUE(player.logged(line)) << line;
+    }
+}
+
+TEST_F(AdsTest, EveryRequestIsForAChildrensAudienceAndCarriesItsFormatsKeyword) {
+    EXPECT_TRUE(player.logged("Adapter: house is initialized."));
+    EXPECT_TRUE(player.logged("Adapter: partner not ready."));
+    ASSERT_TRUE(provider.configuration);
+    EXPECT_EQ(provider.configuration->childDirected, platform::AdTag::False);
+    EXPECT_EQ(provider.configuration->underAgeOfConsent, platform::AdTag::Unspecified);
+    EXPECT_EQ(provider.configuration->maxContentRating, platform::AdRating::T);
+    EXPECT_THAT(provider.configuration->testDeviceIds,
+                ElementsAre(platform::settings::kAdTestDevices[0], platform::settings::kAdTestDevices[1]));
+
+    settle();
+    ads().LoadBannerAd();
+    ads().LoadRectAd();
+    const std::pair<platform::AdFormat, std::vector<std::string>> keywords[] = {
+        {Banner, {"kestro-admob-Banner"}},
+        {Rectangle, {"kestro-admob-BannerRect"}},
+        {Interstitial, {"kestro-admob-Interstitial"}},
+        {Rewarded, {"kestro-admob-RewaredAd"}},
+        {AppOpen, {}},
+        {NativeOverlay, {}},
+    };
+    for (const auto& [format, expected] : keywords) {
+        EXPECT_EQ(provider.ads[format].keywords, expected) << static_cast<int>(format);
+    }
+}
+
+TEST(AdsInTestMode, TakeEveryUnitFromTheSamples) {
+    ScriptedAds provider;
+    GameAdsIDs::isTestMode = true;
+    const std::shared_ptr<void> restore(nullptr, [](void*) { GameAdsIDs::isTestMode = false; });
+    Player player(coreAlone({}, [&] { platform::services().ads = &provider; }));
+    provider.finishInitializing({});
+    ads().LoadBannerAd();
+    ads().LoadRectAd();
+    ads().loadNativeIdNo = 1;
+    ads().LoadNativeOverlayAd();
+    EXPECT_THAT(provider.requests,
+                ElementsAre(GameAdsIDs::admobInterstitialID_Test, GameAdsIDs::admobRewardID_Test,
+                            GameAdsIDs::admobAppOpenAdID_Test, GameAdsIDs::admobNativeOverlayAdFirstID_Test,
+                            GameAdsIDs::admobBannerID_Test, GameAdsIDs::admobRectID_Test,
+                            GameAdsIDs::admobNativeOverlayAdID_Test));
 }
 
 TEST_F(AdsTest, TheFlagsChooseExactlyOneStaticAd) {
@@ -92,6 +141,32 @@ TEST_F(AdsTest, TheFlagsChooseExactlyOneStaticAd) {
     ads()._RectView->hide();
     ads().showStaticAd();
     EXPECT_THAT(visible(), IsEmpty()) << "a direct hide lasts until the choice changes";
+}
+
+TEST_F(AdsTest, TheChoiceLogsWhatItHidesAndWhatItShows) {
+    settle();
+    using D = DataManager;
+    const std::pair<bool D::*, std::vector<std::string>> steps[] = {
+        {&D::isNativeAdShown, {"hide static banner ad", "Showing Native Overlay ad.", "show static Native banner ad"}},
+        {nullptr,
+         {"Hiding Native Overlay ad.", "hide static Native banner ad", "Creating banner view", "Loading banner ad.",
+          "show static banner ad"}},
+        {&D::isMoreAppOpen, {"hide static banner ad"}},
+        {&D::isExitPopOpen,
+         {"Hiding Native Overlay ad.", "hide All static ads", "Creating banner view", "Loading banner ad.",
+          "show static Rect banner ad"}},
+        {&D::isExitPopOpen, {}},
+    };
+    for (int step = 0; const auto& [flag, expected] : steps) {
+        data().resetAllRectNativeVariable();
+        data().isMoreAppOpen = false;
+        if (flag) data().*flag = true;
+        player.takeEvents();
+        ads().showStaticAd();
+        std::vector<std::string> lines = player.events().log;
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with("LogEvent"); });
+        EXPECT_EQ(lines, expected) << "step " << step++;
+    }
 }
 
 TEST_F(AdsTest, AMissingNativeOverlayFallsBackOnTheRectangle) {
@@ -138,6 +213,7 @@ TEST_F(AdsTest, EveryFormatLogsItsEventsInItsOwnWords) {
         Kind kind;
         const char* line;
     } cases[]{
+        {Banner, Kind::Loaded, "Banner view loaded an ad with response : scripted"},
         {Banner, Kind::FailedToLoad, "Banner view failed to load an ad with error : broken"},
         {Banner, Kind::Paid, "Banner view paid 1500 USD."},
         {Banner, Kind::Closed, "Banner view full screen content closed."},
@@ -180,6 +256,7 @@ TEST_F(AdsTest, InterstitialsComeAtMostOnceInFortyFiveSeconds) {
                                               "Admob_InterAdRequest InterstitialAdRequest=Success",
                                               "Admob_InterAdLoaded InterstitialAdLoaded=Success",
                                               "Admob_InterAdWaitTimer InterstitialAdWaitTimer=Wait : 1 s"));
+    EXPECT_TRUE(player.logged("Interstitial Ad Waiting For Timer = Remaining Time 1"));
 
     player.wait(1);
     ads().ShowInterstitialAd();
@@ -199,6 +276,7 @@ TEST_F(AdsTest, AnInterstitialThatFailsIsRequestedAgainAndStillStartsTheWait) {
     ads().ShowInterstitialAd();
     EXPECT_THAT(analytics.take(), ElementsAre("Admob_InterAdFailToShow InterstitialAdShow=Failed",
                                               "Admob_InterAdRequest InterstitialAdRequest=Success"));
+    EXPECT_TRUE(player.logged("Interstitial ad is not ready yet."));
     player.wait(43);
     EXPECT_FALSE(ads().isInterstitialAdReady());
 }
@@ -213,6 +291,7 @@ TEST_F(AdsTest, AnEarnedRewardRunsTheActionWhileItsObjectLives) {
     EXPECT_EQ(ran, "A");
     EXPECT_THAT(analytics.take(),
                 ElementsAre("Admob_RewardAdShow RewardAdShow=Success", "Admob_RewardAdEarned RewardAdEarned=Success"));
+    EXPECT_TRUE(player.logged("Rewarded ad rewarded the user. Type: coins, amount: 1."));
     EXPECT_TRUE(ads().isInterstitialAdReady());
 
     provider.send(Rewarded, {Kind::Closed});
@@ -233,12 +312,15 @@ TEST_F(AdsTest, ReturningToTheForegroundShowsTheAppOpenAdInPlaceOfTheStaticOne) 
     ads().showStaticAd();
     device.changeState(platform::AppState::Foreground);
     EXPECT_THAT(visible(), ElementsAre(AppOpen));
+    EXPECT_TRUE(player.logged("App State changed to : Foreground"));
+    EXPECT_TRUE(player.logged("Showing app open ad."));
     provider.send(AppOpen, {Kind::Closed});
     EXPECT_THAT(visible(), ElementsAre(Rectangle));
 
     provider.answer(AppOpen, kError);
     device.changeState(platform::AppState::Foreground);
     EXPECT_THAT(analytics.take(), Contains("Admob_AppOpenAdFailToShow AppOpenAdShow=Failed"));
+    EXPECT_TRUE(player.logged("App open ad is not ready yet."));
     provider.answer(AppOpen);
     EXPECT_TRUE(ads().IsAppOpenAdAvailable());
 }
@@ -257,6 +339,7 @@ TEST_F(AdsTest, NoAppOpenAdOverAnInterstitialOrAfterFourHours) {
     device.changeState(platform::AppState::Foreground);
     EXPECT_THAT(visible(), IsEmpty());
     EXPECT_THAT(provider.requests, IsEmpty());
+    EXPECT_TRUE(player.logged("App open ad is restricted."));
 }
 
 }  // namespace

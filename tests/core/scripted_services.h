@@ -11,6 +11,7 @@ namespace chimewood::test {
 /// What a scripted ad is like whatever its format. The test reads its fields and sends its events.
 struct AdScript {
     platform::AdSize size;
+    std::vector<std::string> keywords;
     bool visible = false;
     std::function<void(const platform::AdReward&)> reward;
     /// Empty once the ad has been destroyed.
@@ -39,7 +40,10 @@ struct ScriptedStaticAd : ScriptedAd<Format> {
 
 struct ScriptedBanner : ScriptedStaticAd<platform::BannerView> {
     using ScriptedStaticAd::ScriptedStaticAd;
-    void load(const platform::AdRequest&) override { show(); }
+    void load(const platform::AdRequest& request) override {
+        script_.keywords = request.keywords;
+        show();
+    }
     platform::AdSize sizeInPixels() const override { return script_.size; }
 };
 
@@ -69,13 +73,14 @@ struct ScriptedAds : platform::Ads {
     /// The unit of every load, in order.
     std::vector<std::string> requests;
     std::map<Format, std::function<void(Failure)>> pending;
+    std::optional<platform::AdConfiguration> configuration;
 
     /// Ends the load of that format which is under way.
     void answer(Format format, Failure failure = {}) { std::exchange(pending[format], {})(std::move(failure)); }
     void send(Format format, const platform::AdEvent& event) { std::function(ads[format].send).operator()(event); }
 
     void initialize(decltype(finishInitializing) done) override { finishInitializing = std::move(done); }
-    void configure(const platform::AdConfiguration&) override {}
+    void configure(const platform::AdConfiguration& applied) override { configuration = applied; }
     int safeWidth() const override { return 411; }
 
     std::unique_ptr<platform::BannerView> createBannerView(const std::string& unit, platform::AdSize size,
@@ -85,19 +90,21 @@ struct ScriptedAds : platform::Ads {
         script.size = size;
         return std::make_unique<ScriptedBanner>(script);
     }
-    void loadNativeOverlay(const std::string& unit, const platform::AdRequest&, const platform::NativeAdOptions&,
+    void loadNativeOverlay(const std::string& unit, const platform::AdRequest& request,
+                           const platform::NativeAdOptions&,
                            platform::AdLoadHandler<platform::NativeOverlayAd> done) override {
-        expect<ScriptedNative>(Format::NativeOverlay, unit, std::move(done));
+        expect<ScriptedNative>(Format::NativeOverlay, unit, request, std::move(done));
     }
-    void loadFullScreen(Format format, const std::string& unit, const platform::AdRequest&,
+    void loadFullScreen(Format format, const std::string& unit, const platform::AdRequest& request,
                         platform::AdLoadHandler<platform::FullScreenAd> done) override {
-        expect<ScriptedFullScreen>(format, unit, std::move(done));
+        expect<ScriptedFullScreen>(format, unit, request, std::move(done));
     }
 
 private:
     template <class Made, class Handler>
-    void expect(Format format, const std::string& unit, Handler done) {
+    void expect(Format format, const std::string& unit, const platform::AdRequest& request, Handler done) {
         requests.push_back(unit);
+        ads[format].keywords = request.keywords;
         pending[format] = [this, format, done](const Failure& failure) {
             done({failure ? nullptr : std::make_unique<Made>(ads[format]), failure});
         };
