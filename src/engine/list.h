@@ -21,6 +21,14 @@ public:
 
     decltype(auto) operator[](int index) { return std::vector<T>::operator[](checked(index)); }
     decltype(auto) operator[](int index) const { return std::vector<T>::operator[](checked(index)); }
+    decltype(auto) front() { return (*this)[0]; }
+    decltype(auto) front() const { return (*this)[0]; }
+    decltype(auto) back() { return (*this)[count() - 1]; }
+    decltype(auto) back() const { return (*this)[count() - 1]; }
+    void pop_back() {
+        checked(count() - 1);
+        std::vector<T>::pop_back();
+    }
 
     /// The first position of `item`, or -1.
     int indexOf(const T& item) const {

@@ -1,5 +1,6 @@
 #include "minigames/scratch_and_guess/scratch_and_guess.h"
 
+#include "desktop/images.h"
 #include "shell/popups/celebration.h"
 #include "support/menus.h"
 
@@ -78,6 +79,33 @@ TEST_F(ScratchAndGuess, TheNextQuestionComesThreeSecondsAfterThePraiseIsClosed) 
     EXPECT_FALSE(game->isQuestionOpen());
     player.wait(1);
     EXPECT_TRUE(game->isQuestionOpen());
+}
+
+TEST_F(ScratchAndGuess, AStrokeUncoversThePictureUnderItAndNothingElse) {
+    // This first touch also takes the hand away.
+    player.tap(Vec2{-2.6f, -2.2f});
+    const desktop::Surface covered = player.look();
+    player.press({-2, 1});
+    player.slide({2, 1}, 1);
+    player.up();
+    const desktop::Surface stroked = player.look();
+    EXPECT_EQ(coverOpacity(), 1) << "one stroke does not clear the cover";
+    // The picture as it is under the cover and its strokes.
+    cover->object().parent()->setActive(false);
+    const desktop::Surface bare = player.look();
+
+    const auto seen = [](const desktop::Surface& screen, Vec2 world) {
+        const Vec2 pixel = camera::toScreen(world);
+        return desktop::rowOf(*screen, static_cast<int>(pixel.y))[static_cast<int>(pixel.x)] & 0xffffff;
+    };
+    int hidden = 0;
+    for (int step = -6; step <= 6; ++step) {
+        const float x = 0.25f * static_cast<float>(step);
+        EXPECT_EQ(seen(stroked, {x, 1}), seen(bare, {x, 1})) << x;
+        EXPECT_EQ(seen(stroked, {x, -1.5f}), seen(covered, {x, -1.5f})) << x;
+        hidden += seen(covered, {x, -1.5f}) != seen(bare, {x, -1.5f});
+    }
+    EXPECT_GT(hidden, 8) << "the cover hides the picture";
 }
 
 TEST_F(ScratchAndGuess, OnlyMovementOnTheCoverWithinAStrokeCounts) {
