@@ -20,7 +20,9 @@ void runFrameLoop(App& app) {
         .onQuit = [&] { open = false; },
     };
 
-    for (auto last = steady_clock::now(); open;) {
+    // `open` is cleared by the listener, inside the wait.
+    auto last = steady_clock::now();
+    while (open) {
         const auto now = steady_clock::now();
         const float elapsed = duration<float>(now - std::exchange(last, now)).count();
         runtime.frame(elapsed, [&] {

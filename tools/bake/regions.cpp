@@ -182,6 +182,7 @@ std::vector<Region> findRegions(const Image& lines, const Image& colours) {
         [&](Point from, Point to) { owners[to] = owners[from]; });
 
     std::vector<Region> regions;
+    regions.reserve(count);
     for (int i = 0; i < count; ++i) regions.push_back(cutOut(owners, underLine, i));
     return regions;
 }

@@ -43,7 +43,8 @@ void addTone(std::vector<float>& samples, const std::vector<double>& harmonics, 
 
 void addNoise(std::vector<float>& samples) {
     std::minstd_rand random;  // Unseeded: the same recipe always gives the same sound.
-    for (float& sample : samples) sample += 2 * static_cast<float>(random()) / std::minstd_rand::max() - 1;
+    for (float& sample : samples)
+        sample += 2 * static_cast<float>(random()) / static_cast<float>(std::minstd_rand::max()) - 1;
 }
 
 enum class Pass { Low, High };

@@ -108,7 +108,8 @@ void Monkey::drag(Vec2 from, Vec2 to) {
 }
 
 void Monkey::leave() {
-    const std::string from = scenes::activeName();
+    // A copy: the scene has changed by the time that a failure names where it began.
+    const std::string from = scenes::activeName();  // NOLINT(performance-unnecessary-copy-initialization)
     driver_.app().services().forceNetwork(true);
     for (const double limit = time::real() + kLongestWayOut; time::real() < limit; driver_.wait(0.7f)) {
         checkForFaults();
