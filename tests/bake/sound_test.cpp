@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include "bake/bakery.h"
 #include "bake/measure.h"
@@ -37,22 +38,34 @@ TEST(Measure, FindsTheOnsetPeakAndPitchOfAKnownTone) {
     EXPECT_NEAR(found.key.value_or(0), 68.5, 0.02);
 }
 
-class Instrument : public Sounds, public testing::WithParamInterface<int> {};
+/// A General MIDI program, and the lowest key that an instrument plays on it when that is below the usual ones.
+struct Voice {
+    int program;
+    int lowest = 55;
+};
+
+void PrintTo(const Voice& voice, std::ostream* out) {
+    *out << voice.program;
+}
+
+class Instrument : public Sounds, public testing::WithParamInterface<Voice> {};
 
 TEST_P(Instrument, NotesAreInTunePromptAndUnclipped) {
     constexpr int kTubularBells = 14;
     // 73 and 78 are the keys on which the recorder's and the alto saxophone's samples are furthest out.
-    bake(fmt::format(R"(for _, key in ipairs {{ 55, 60, 64, 69, 73, 78, 84 }} do
+    std::set<int> keys{55, 60, 64, 69, 73, 78, 84};
+    keys.insert(GetParam().lowest);
+    bake(fmt::format(R"(for _, key in ipairs {{ {} }} do
                             sound {{ name = tostring(key), note {{ key, program = {} }} }}
                         end)",
-                     GetParam()));
+                     fmt::join(keys, ", "), GetParam().program));
     const std::vector<Asset> notes = readAssets(folders.output, "sounds", "base");
-    ASSERT_EQ(notes.size(), 7U);
+    ASSERT_EQ(notes.size(), keys.size());
     for (const Asset& note : notes) {
         SCOPED_TRACE("key " + note.name);
         const Clip sound = decodeSound(note.bytes);
         const Measures found = measure(sound);
-        if (GetParam() != kTubularBells) {
+        if (GetParam().program != kTubularBells) {
             EXPECT_NEAR(found.key.value_or(0), std::stod(note.name), 0.15);
         }
         EXPECT_LE(found.onsetSeconds, 0.005);
@@ -62,9 +75,14 @@ TEST_P(Instrument, NotesAreInTunePromptAndUnclipped) {
     }
 }
 
+// The pianos and celesta, flutes, guitars, saxophones (the tenor down to C3), xylophones and harps that the
+// instruments play, the others that they might, the music box and the tubular bells.
 INSTANTIATE_TEST_SUITE_P(Program, Instrument,
-                         testing::Values(0, 4, 6, 73, 74, 75, 24, 25, 27, 64, 65, 66, 13, 12, 11, 46, 107, 15, 10, 14),
-                         testing::PrintToStringParamName());
+                         testing::Values(Voice{0}, Voice{4}, Voice{6}, Voice{8}, Voice{73}, Voice{74}, Voice{75},
+                                         Voice{24}, Voice{25}, Voice{27}, Voice{29}, Voice{30}, Voice{64}, Voice{65},
+                                         Voice{66, 48}, Voice{13}, Voice{12}, Voice{11}, Voice{46}, Voice{107},
+                                         Voice{15}, Voice{10}, Voice{14}),
+                         [](const testing::TestParamInfo<Voice>& info) { return std::to_string(info.param.program); });
 
 TEST_F(Sounds, EverySourceIsTrimmedLevelledAndFaded) {
     bake(R"(
