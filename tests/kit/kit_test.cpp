@@ -1,5 +1,7 @@
 #include "kit/kit.h"
 
+#include <span>
+
 #include "kit/animals.h"
 #include "support/player.h"
 
@@ -15,8 +17,12 @@ protected:
 TEST_F(KitTest, EveryAnimalPlaceAndHueHasItsAssets) {
     for (const kit::Animal& animal : kit::animals()) {
         EXPECT_NO_THROW(sprite(animal.picture()));
+        EXPECT_NO_THROW(sprite(animal.bigPicture()));
         EXPECT_GT(clip(animal.cry())->duration(), 0.2f);
         EXPECT_GT(clip(animal.spokenName())->duration(), 0.2f);
+    }
+    for (const kit::Habitat habitat : {kit::Habitat::Farm, kit::Habitat::Sea, kit::Habitat::Wild}) {
+        EXPECT_GE(kit::animals(habitat).size(), 8U);
     }
     for (int place = 0; place <= static_cast<int>(kit::Place::Stage); ++place) {
         EXPECT_NO_THROW(kit::backdrop(root, static_cast<kit::Place>(place)));
@@ -25,6 +31,19 @@ TEST_F(KitTest, EveryAnimalPlaceAndHueHasItsAssets) {
         EXPECT_NO_THROW(kit::slabSprite(static_cast<kit::Hue>(hue)));
         EXPECT_NO_THROW(kit::roundSprite(static_cast<kit::Hue>(hue)));
     }
+}
+
+TEST_F(KitTest, TheMainThemeIsLongAndRingsOnToItsLastSample) {
+    const Clip theme = clip("music/main");
+    EXPECT_GE(theme->duration(), 40);
+    const auto& samples = theme->samples();
+    const auto lastTenth = std::span(samples).last(kSampleRate / 10 * theme->channels);
+    const auto loudest = [](std::span<const std::int16_t> part) {
+        int most = 0;
+        for (const int sample : part) most = std::max(most, std::abs(sample));
+        return most;
+    };
+    EXPECT_GT(loudest(lastTenth), loudest(samples) / 10) << "a loop must not fade out";
 }
 
 TEST_F(KitTest, AButtonSinksAndASliderFollowsTheFingerButABarTakesNoPress) {
