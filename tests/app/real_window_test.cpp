@@ -56,6 +56,7 @@ TEST(RealWindow, AClickOnAPianoKeyIsSeenAndHeard) {
     EXPECT_TRUE(eventually([&] { return recording.peakSince(silentUntil) > 0.05f; }));
     EXPECT_EQ(app.process().stop(), 0) << app.output();
     EXPECT_THAT(app.output(), testing::Not(HasSubstr("Fault")));
+    EXPECT_TRUE(std::filesystem::exists(app.dataHome() / "chimewood/preferences.json")) << "the progress is kept";
 }
 
 TEST(RealWindow, WithoutAnAudioDeviceItPlaysOnInSilence) {

@@ -46,6 +46,8 @@ public:
 
     Process& process() { return process_; }
     std::string output() const { return readFile(dir_ / "output"); }
+    /// Its XDG_DATA_HOME.
+    const std::filesystem::path& dataHome() const { return dir_.path(); }
 
     /// Clicks each landmark but the last as it appears, however slow the machine, and waits for the last.
     /// Throws if one never appears.
