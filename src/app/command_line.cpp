@@ -21,7 +21,17 @@ void addCommonOptions(CLI::App& cli, App::Options& options) {
                                    fmt::format("expected WIDTHxHEIGHT, each from {} to {}", kSmallest, kLargest));
     };
     cli.add_option_function<std::string>("--size", setSize, "The size of the window (1366x768)")->type_name("WxH");
-    cli.add_option("--data-dir", options.dataDir, "Where progress and saved pictures are kept")->type_name("DIR");
+    // Made at once, so that a folder that cannot be is refused here rather than losing every save later.
+    const CLI::Validator usableFolder(
+        [](const std::string& folder) {
+            std::error_code error;
+            std::filesystem::create_directories(folder, error);
+            return error ? fmt::format("cannot keep data in {}: {}", folder, error.message()) : std::string();
+        },
+        "");
+    cli.add_option("--data-dir", options.dataDir, "Where progress and saved pictures are kept")
+        ->type_name("DIR")
+        ->check(usableFolder);
     cli.add_option("--packs-url", options.packsUrl, "Where missing content packs are downloaded from")
         ->type_name("URL");
 }

@@ -75,6 +75,7 @@ TEST(RealWindow, WhatStopsItFromStartingIsSaidInOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{appProgram(), "--sparkly"}, "--sparkly"},
         {{appProgram(), "--size", "big"}, "--size"},
+        {{appProgram(), "--data-dir", dir / "bin/chimewood/data"}, "--data-dir"},
         {{appProgram()}, "no display"},
         {{dir / "bin/chimewood"}, "content pack"},
     };
