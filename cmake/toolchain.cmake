@@ -30,3 +30,9 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
+
+if(CHIMEWOOD_SANITIZE)
+  # Every program made after this line gets the leak check's list of what system libraries keep.
+  add_library(chimewood_leak_list OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_leaks.cpp)
+  link_libraries(chimewood_leak_list)
+endif()

@@ -3,17 +3,6 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
-
-/// What the OpenGL driver, its compiler and the message bus hold until the process ends. Read by the leak check.
-extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:_dri.so\n"
-           "leak:libgallium\n"
-           "leak:libEGL_mesa.so\n"
-           "leak:libGLX_mesa.so\n"
-           "leak:libglapi.so\n"
-           "leak:libLLVM\n"
-           "leak:libdbus-1.so\n";
-}
 #endif
 
 namespace chimewood::desktop {
