@@ -35,7 +35,9 @@ void runFrameLoop(App& app) {
         if (!app.isForeground()) {
             // One more frame tells the game that it has gone to the background; then the loop sleeps.
             runtime.frame(0);
+            audio.setForeground(false);
             while (open && !app.isForeground()) window.waitUntil(steady_clock::now() + 1min, listener);
+            audio.setForeground(true);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <fstream>
 #include <span>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,12 @@ using testing::HasSubstr;
 struct Recording {
     static constexpr std::size_t kBytesPerSecond = sizeof(float) * 2 * kSampleRate;
 
-    std::size_t size() const { return std::filesystem::file_size(file) / sizeof(float) * sizeof(float); }
+    /// Whole samples so far; none before the app has opened the file.
+    std::size_t size() const {
+        std::error_code missing;
+        const std::uintmax_t bytes = std::filesystem::file_size(file, missing);
+        return missing ? 0 : bytes / sizeof(float) * sizeof(float);
+    }
 
     float peakSince(std::size_t offset) const {
         std::vector<float> samples((size() - offset) / sizeof(float));
@@ -57,6 +63,27 @@ TEST(RealWindow, AClickOnAPianoKeyIsSeenAndHeard) {
     EXPECT_EQ(app.process().stop(), 0) << app.output();
     EXPECT_THAT(app.output(), testing::Not(HasSubstr("Fault")));
     EXPECT_TRUE(std::filesystem::exists(app.dataHome() / "chimewood/preferences.json")) << "the progress is kept";
+}
+
+TEST(RealWindow, MinimisedItLetsGoOfTheSoundDeviceAndTakesItAgainOnReturn) {
+    const TempDir dir;
+    const Recording recording{dir / "sound.raw"};
+    const VirtualDisplay display;
+    RealApp app(display, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + recording.file.string()});
+    ASSERT_TRUE(eventually([&] { return recording.size() > Recording::kBytesPerSecond; }));
+
+    display.xdotool({"search", "--name", "^Chimewood$", "windowunmap"});
+    const auto stillFor = [&](std::chrono::milliseconds pause) {
+        const std::size_t before = recording.size();
+        std::this_thread::sleep_for(pause);
+        return recording.size() == before;
+    };
+    EXPECT_TRUE(eventually([&] { return stillFor(std::chrono::milliseconds(500)); })) << "the device is still fed";
+
+    display.xdotool({"search", "--name", "^Chimewood$", "windowmap"});
+    EXPECT_TRUE(eventually([&] { return !stillFor(std::chrono::milliseconds(200)); })) << "no sound on return";
+    EXPECT_EQ(app.process().stop(), 0) << app.output();
+    EXPECT_THAT(app.output(), testing::Not(HasSubstr("No audio device")));
 }
 
 TEST(RealWindow, WithoutAnAudioDeviceItPlaysOnInSilence) {
