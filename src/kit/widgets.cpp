@@ -26,7 +26,7 @@ SpriteRenderer& picture(Object& parent, std::string_view name, Vec2 at, Vec2 box
     return picture(parent, sprite(name), at, box);
 }
 
-SpriteRenderer& picture(Object& parent, Sprite shown, Vec2 at, Vec2 box) {
+SpriteRenderer& picture(Object& parent, const Sprite& shown, Vec2 at, Vec2 box) {
     auto& renderer = parent.addChild(shown ? shown.shortName() : "Picture", at).add<SpriteRenderer>(shown);
     renderer.size = box;
     return renderer;
@@ -76,9 +76,9 @@ SpriteRenderer& shadow(Object& parent, Vec2 at, float width) {
     return picture(parent, "ui/shadow", at, uniform(width));
 }
 
-Button& pictureButton(Object& parent, std::string name, Sprite shown, Vec2 at, Vec2 size, Action onClick) {
+Button& pictureButton(Object& parent, std::string name, const Sprite& shown, Vec2 at, Vec2 size, Action onClick) {
     Object& object = parent.addChild(std::move(name), at);
-    SpriteRenderer& front = picture(object, std::move(shown), {}, size);
+    SpriteRenderer& front = picture(object, shown, {}, size);
     front.object().name = "Face";
 
     auto& button = object.add<Button>(size == Vec2{} ? front.localBounds().size() : size);

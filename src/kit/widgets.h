@@ -12,7 +12,7 @@ namespace chimewood::kit {
 
 /// A picture at its own size, or as large as fits in `box`.
 SpriteRenderer& picture(Object& parent, std::string_view name, Vec2 at = {}, Vec2 box = {});
-SpriteRenderer& picture(Object& parent, Sprite shown, Vec2 at = {}, Vec2 box = {});
+SpriteRenderer& picture(Object& parent, const Sprite& shown, Vec2 at = {}, Vec2 box = {});
 
 /// White with an ink outline. It shrinks to `maxWidth`, unless that is zero.
 Text& label(Object& parent, std::string text, Vec2 at, float size = 0.4f, float maxWidth = 0);
@@ -48,7 +48,7 @@ Button& slabButton(Object& parent, std::string name, const ButtonStyle& style, A
 /// A menu tile: the icon on a pale disc, the text beneath.
 Button& tile(Object& parent, std::string name, const ButtonStyle& style, Action onClick);
 /// A button with any picture for its face.
-Button& pictureButton(Object& parent, std::string name, Sprite shown, Vec2 at, Vec2 size, Action onClick);
+Button& pictureButton(Object& parent, std::string name, const Sprite& shown, Vec2 at, Vec2 size, Action onClick);
 
 /// The part of a button that sinks. Swap its sprite, or add more to its object; the icon is its child "Icon".
 SpriteRenderer& face(const Button& button);
