@@ -98,25 +98,45 @@ public:
             unread.remove_prefix(count);
         });
         png_read_info(png_, info_);
-        png_set_expand(png_);
-        png_set_bgr(png_);
-        png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+        // An opaque picture, as every backdrop is, is read as it is stored and widened here, which is much sooner.
+        opaque_ = png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png_, info_) == 8 &&
+                  !png_get_valid(png_, info_, PNG_INFO_tRNS);
+        if (!opaque_) {
+            png_set_expand(png_);
+            png_set_bgr(png_);
+            png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+        }
         png_read_update_info(png_, info_);
-        return png_get_rowbytes(png_, info_) == width() * sizeof(Uint32) &&
+        stored_.resize(png_get_rowbytes(png_, info_));
+        return stored_.size() == width() * (opaque_ ? 3 : sizeof(Uint32)) &&
                png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
     }
+
+    /// Whether every pixel is opaque, so that none needs premultiplying.
+    bool opaque() const { return opaque_; }
 
     int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
     int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
 
     bool read(std::span<Uint32> row) {
         if (setjmp(png_jmpbuf(png_))) return false;
-        png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        if (!opaque_) {
+            png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
+            return true;
+        }
+        png_read_row(png_, stored_.data(), nullptr);
+        const std::uint8_t* rgb = stored_.data();
+        for (Uint32& pixel : row) {
+            pixel = 0xff000000 | Uint32{rgb[0]} << 16 | Uint32{rgb[1]} << 8 | rgb[2];
+            rgb += 3;
+        }
         return true;
     }
 
 private:
     std::string_view unread_;
+    bool opaque_ = false;
+    std::vector<std::uint8_t> stored_;
     png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info_ = png_create_info_struct(png_);
 };
@@ -161,7 +181,7 @@ Surface decodePng(std::string_view file, Vec2 limit) {
     for (int y = 0; y < height; ++y) {
         const std::span<Uint32> row = shrinker ? fullRow : rowOf(*picture, y);
         if (!reader.read(row)) return nullptr;
-        premultiply(row);
+        if (!reader.opaque()) premultiply(row);
         if (shrinker) shrinker->add(y, row);
     }
     return picture;
