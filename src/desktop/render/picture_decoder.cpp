@@ -1,7 +1,10 @@
 #include "desktop/render/picture_decoder.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -118,18 +121,32 @@ public:
     int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
     int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
 
-    bool read(std::span<Uint32> row) {
+    std::size_t rowBytes() const { return stored_.size(); }
+
+    /// The next row as libpng gives it, in `rowBytes()`.
+    bool readStored(std::span<std::uint8_t> to) {
         if (setjmp(png_jmpbuf(png_))) return false;
+        png_read_row(png_, to.data(), nullptr);
+        return true;
+    }
+
+    /// Turns a row as read into premultiplied pixels. May be called from any thread.
+    void toPixels(std::span<const std::uint8_t> stored, std::span<Uint32> row) const {
         if (!opaque_) {
-            png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
-            return true;
+            std::memcpy(row.data(), stored.data(), row.size_bytes());
+            premultiply(row);
+            return;
         }
-        png_read_row(png_, stored_.data(), nullptr);
-        const std::uint8_t* rgb = stored_.data();
+        const std::uint8_t* rgb = stored.data();
         for (Uint32& pixel : row) {
             pixel = 0xff000000 | Uint32{rgb[0]} << 16 | Uint32{rgb[1]} << 8 | rgb[2];
             rgb += 3;
         }
+    }
+
+    bool read(std::span<Uint32> row) {
+        if (!readStored(stored_)) return false;
+        toPixels(stored_, row);
         return true;
     }
 
@@ -166,6 +183,62 @@ Surface decodeWebp(std::string_view file, Vec2 limit) {
     return WebPDecode(bytes, file.size(), &config) == VP8_STATUS_OK ? std::move(picture) : nullptr;
 }
 
+constexpr int kBatchRows = 32;
+constexpr int kBatches = 4;
+/// Below this, a second thread costs more than it saves.
+constexpr int kLeastPipedPixels = 1 << 20;
+
+/// Reads on this thread while another shrinks what was read, a few batches of rows behind.
+bool shrinkPiped(PngReader& reader, Shrinker& shrinker, int width, int height) {
+    const std::size_t rowBytes = reader.rowBytes();
+    const int batchCount = (height + kBatchRows - 1) / kBatchRows;
+    std::vector<std::vector<std::uint8_t>> batches(kBatches, std::vector<std::uint8_t>(rowBytes * kBatchRows));
+    const auto rowIn = [&](int y) {
+        return std::span(batches[y / kBatchRows % kBatches]).subspan(y % kBatchRows * rowBytes, rowBytes);
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    int read = 0;
+    int shrunk = 0;
+    bool failed = false;
+
+    const std::jthread shrinking([&] {
+        std::vector<Uint32> row(width);
+        for (int batch = 0; batch < batchCount; ++batch) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return failed || read > batch; });
+                if (failed) return;
+            }
+            for (int y = batch * kBatchRows; y < std::min(height, (batch + 1) * kBatchRows); ++y) {
+                reader.toPixels(rowIn(y), row);
+                shrinker.add(y, row);
+            }
+            const std::scoped_lock lock(mutex);
+            ++shrunk;
+            changed.notify_all();
+        }
+    });
+    for (int batch = 0; batch < batchCount; ++batch) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return batch - shrunk < kBatches; });
+        }
+        bool whole = true;
+        for (int y = batch * kBatchRows; whole && y < std::min(height, (batch + 1) * kBatchRows); ++y)
+            whole = reader.readStored(rowIn(y));
+        const std::scoped_lock lock(mutex);
+        if (whole) {
+            ++read;
+        } else {
+            failed = true;
+        }
+        changed.notify_all();
+        if (!whole) return false;
+    }
+    return true;
+}
+
 /// Shrinks it row by row while it is read, so the full picture is never in memory.
 Surface decodePng(std::string_view file, Vec2 limit) {
     PngReader reader(file);
@@ -175,14 +248,19 @@ Surface decodePng(std::string_view file, Vec2 limit) {
     Surface picture = surfaceWithin(width, height, limit);
     if (!picture) return nullptr;
 
-    std::optional<Shrinker> shrinker;
-    if (picture->w < width || picture->h < height) shrinker.emplace(width, height, *picture);
-    std::vector<Uint32> fullRow(width);
+    if (picture->w < width || picture->h < height) {
+        Shrinker shrinker(width, height, *picture);
+        if (width * height >= kLeastPipedPixels)
+            return shrinkPiped(reader, shrinker, width, height) ? std::move(picture) : nullptr;
+        std::vector<Uint32> row(width);
+        for (int y = 0; y < height; ++y) {
+            if (!reader.read(row)) return nullptr;
+            shrinker.add(y, row);
+        }
+        return picture;
+    }
     for (int y = 0; y < height; ++y) {
-        const std::span<Uint32> row = shrinker ? fullRow : rowOf(*picture, y);
-        if (!reader.read(row)) return nullptr;
-        if (!reader.opaque()) premultiply(row);
-        if (shrinker) shrinker->add(y, row);
+        if (!reader.read(rowOf(*picture, y))) return nullptr;
     }
     return picture;
 }
