@@ -35,20 +35,24 @@ float resolutionFor(const DrawItem& item, const Quad& quad, float pixelsPerUnit)
 
 }  // namespace
 
-void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit) {
+void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit,
+                           const std::function<void()>& meanwhile) {
     ++frame_;
     budget_ = bytesOf(kBudget, pixelsPerUnit);
     std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     Pictures missing;
     markDrawn(items, pixelsPerUnit, missing);
-    if (missing.empty()) return;
+    if (missing.empty()) {
+        meanwhile();
+        return;
+    }
 
     float wanted = 0;
     for (const auto& picture : missing) wanted += area(*picture);
     makeRoom(bytesOf(wanted * 2, pixelsPerUnit));
     // The largest first, so that it is decoded beside all the others.
     std::ranges::sort(missing, std::greater(), [](const auto& picture) { return area(*picture); });
-    load(missing);
+    load(missing, meanwhile);
 }
 
 void PictureCache::markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing) {
@@ -77,7 +81,7 @@ void PictureCache::makeRoom(std::size_t wanted) {
     }
 }
 
-void PictureCache::load(const Pictures& pictures) {
+void PictureCache::load(const Pictures& pictures, const std::function<void()>& meanwhile) {
     std::vector<Vec2> limits(pictures.size());
     for (std::size_t i = 0; i < pictures.size(); ++i)
         limits[i] = pictures[i]->size * entries_.at(pictures[i]).resolution;
@@ -106,6 +110,7 @@ void PictureCache::load(const Pictures& pictures) {
     } else {
         work();
     }
+    if (meanwhile) meanwhile();
     for (std::size_t sent = 0; sent < pictures.size(); ++sent) {
         std::unique_lock lock(mutex);
         anyFinished.wait(lock, [&] { return !finished.empty(); });
