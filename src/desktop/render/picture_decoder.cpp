@@ -100,6 +100,8 @@ public:
             std::memcpy(to, unread.data(), count);
             unread.remove_prefix(count);
         });
+        // Every chunk's own checksum already guards the data, so the second one within it is not worked out.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png_, info_);
         // An opaque picture, as every backdrop is, is read as it is stored and widened here, which is much sooner.
         opaque_ = png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png_, info_) == 8 &&
