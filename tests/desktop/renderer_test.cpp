@@ -87,20 +87,25 @@ TEST_F(RendererTest, ACaptureLeavesOutTheOverlay) {
 }
 
 TEST(PictureDecoder, ShrinksByAveragingAndRefusesADamagedFile) {
-    const desktop::Surface halves = desktop::blankSurface(70, 45);
-    const SDL_Rect left{0, 0, 35, 45};
-    SDL_FillRect(halves.get(), nullptr, 0xff0000ff);
-    SDL_FillRect(halves.get(), &left, 0xffff0000);
-    const std::string png = desktop::encodePng(*halves);
+    // The larger is read and shrunk on two threads at once.
+    for (const auto& [width, height] : {std::pair(70, 45), std::pair(1400, 900)}) {
+        SCOPED_TRACE(width);
+        const desktop::Surface halves = desktop::blankSurface(width, height);
+        const SDL_Rect left{0, 0, width / 2, height};
+        SDL_FillRect(halves.get(), nullptr, 0xff0000ff);
+        SDL_FillRect(halves.get(), &left, 0xffff0000);
+        const std::string png = desktop::encodePng(*halves);
 
-    const desktop::Surface shrunk = desktop::decodePicture(png, {3, 32});
-    ASSERT_EQ(shrunk->h, 32);
-    for (int y = 0; y < shrunk->h; ++y) {
-        const auto row = desktop::rowOf(*shrunk, y);
-        EXPECT_THAT(std::vector(row.begin(), row.end()), testing::ElementsAre(0xffff0000, 0xff800080, 0xff0000ff));
+        const desktop::Surface shrunk = desktop::decodePicture(png, {3, 32});
+        ASSERT_EQ(shrunk->h, 32);
+        for (int y = 0; y < shrunk->h; ++y) {
+            const auto row = desktop::rowOf(*shrunk, y);
+            EXPECT_THAT(std::vector(row.begin(), row.end()), testing::ElementsAre(0xffff0000, 0xff800080, 0xff0000ff));
+        }
+        EXPECT_EQ(desktop::decodePicture(png, {5000, 5000})->w, width);
+        EXPECT_FALSE(desktop::decodePicture(png.substr(0, png.size() / 2), {5000, 5000}));
+        EXPECT_FALSE(desktop::decodePicture(png.substr(0, png.size() / 2), {3, 32}));
     }
-    EXPECT_EQ(desktop::decodePicture(png, {500, 500})->w, 70);
-    EXPECT_FALSE(desktop::decodePicture(png.substr(0, png.size() / 2), {500, 500}));
 }
 
 }  // namespace

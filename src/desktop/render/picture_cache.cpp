@@ -1,6 +1,8 @@
 #include "desktop/render/picture_cache.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "desktop/images.h"
@@ -33,20 +35,24 @@ float resolutionFor(const DrawItem& item, const Quad& quad, float pixelsPerUnit)
 
 }  // namespace
 
-void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit) {
+void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit,
+                           const std::function<void()>& meanwhile) {
     ++frame_;
     budget_ = bytesOf(kBudget, pixelsPerUnit);
     std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     Pictures missing;
     markDrawn(items, pixelsPerUnit, missing);
-    if (missing.empty()) return;
+    if (missing.empty()) {
+        meanwhile();
+        return;
+    }
 
     float wanted = 0;
     for (const auto& picture : missing) wanted += area(*picture);
     makeRoom(bytesOf(wanted * 2, pixelsPerUnit));
     // The largest first, so that it is decoded beside all the others.
     std::ranges::sort(missing, std::greater(), [](const auto& picture) { return area(*picture); });
-    load(missing);
+    load(missing, meanwhile);
 }
 
 void PictureCache::markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing) {
@@ -75,24 +81,44 @@ void PictureCache::makeRoom(std::size_t wanted) {
     }
 }
 
-void PictureCache::load(const Pictures& pictures) {
+void PictureCache::load(const Pictures& pictures, const std::function<void()>& meanwhile) {
+    std::vector<Vec2> limits(pictures.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        limits[i] = pictures[i]->size * entries_.at(pictures[i]).resolution;
+
     std::vector<Surface> decoded(pictures.size());
+    std::deque<std::size_t> finished;
+    std::mutex mutex;
+    std::condition_variable anyFinished;
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < pictures.size(); i = next++) {
             const Picture& picture = *pictures[i];
-            const Vec2 limit = picture.size * entries_.at(pictures[i]).resolution;
-            decoded[i] = picture.file.empty() ? decodePicture(source_.readPicture(picture.name).value_or(""), limit)
-                                              : decodeImage(picture.file);
+            Surface pixels = picture.file.empty()
+                                 ? decodePicture(source_.readPicture(picture.name).value_or(""), limits[i])
+                                 : decodeImage(picture.file);
+            const std::scoped_lock lock(mutex);
+            decoded[i] = std::move(pixels);
+            finished.push_back(i);
+            anyFinished.notify_one();
         }
     };
-    {
-        std::vector<std::jthread> others;
-        while (others.size() + 1 < std::min(pictures.size(), kMostDecoders)) others.emplace_back(work);
+    // This thread sends each picture to the card as soon as it is decoded, while the others are still decoding.
+    std::vector<std::jthread> decoders;
+    if (pictures.size() > 1) {
+        while (decoders.size() < std::min(pictures.size(), kMostDecoders)) decoders.emplace_back(work);
+    } else {
         work();
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (const Surface pixels = std::move(decoded[i])) {
+    if (meanwhile) meanwhile();
+    for (std::size_t sent = 0; sent < pictures.size(); ++sent) {
+        std::unique_lock lock(mutex);
+        anyFinished.wait(lock, [&] { return !finished.empty(); });
+        const std::size_t i = finished.front();
+        finished.pop_front();
+        const Surface pixels = std::move(decoded[i]);
+        lock.unlock();
+        if (pixels) {
             entries_.at(pictures[i]).image.emplace(renderer_, *pixels);
         } else {
             log::error("The picture {} is damaged", pictures[i]->name);

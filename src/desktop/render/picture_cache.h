@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -20,8 +21,9 @@ public:
     /// Notes a picture that is likely to be drawn, to be decoded in spare time.
     void expect(const Sprite& sprite) { expected_.push_back(sprite.shared()); }
 
-    /// Decodes, on several threads, whatever the items need and the cache lacks.
-    void prepare(std::span<const DrawItem> items, float pixelsPerUnit);
+    /// Decodes, on several threads, whatever the items need and the cache lacks. `meanwhile` runs on this thread
+    /// while they decode.
+    void prepare(std::span<const DrawItem> items, float pixelsPerUnit, const std::function<void()>& meanwhile);
     /// Null if the picture is damaged or was not prepared.
     GpuImage* find(const Sprite& sprite);
 
@@ -41,7 +43,7 @@ private:
 
     void markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing);
     void makeRoom(std::size_t wanted);
-    void load(const Pictures& pictures);
+    void load(const Pictures& pictures, const std::function<void()>& meanwhile = {});
     std::size_t bytes() const;
 
     SDL_Renderer& renderer_;

@@ -1,7 +1,10 @@
 #include "desktop/render/picture_decoder.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -97,26 +100,62 @@ public:
             std::memcpy(to, unread.data(), count);
             unread.remove_prefix(count);
         });
+        // Every chunk's own checksum already guards the data, so the second one within it is not worked out.
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
         png_read_info(png_, info_);
-        png_set_expand(png_);
-        png_set_bgr(png_);
-        png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+        // An opaque picture, as every backdrop is, is read as it is stored and widened here, which is much sooner.
+        opaque_ = png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGB && png_get_bit_depth(png_, info_) == 8 &&
+                  !png_get_valid(png_, info_, PNG_INFO_tRNS);
+        if (!opaque_) {
+            png_set_expand(png_);
+            png_set_bgr(png_);
+            png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+        }
         png_read_update_info(png_, info_);
-        return png_get_rowbytes(png_, info_) == width() * sizeof(Uint32) &&
+        stored_.resize(png_get_rowbytes(png_, info_));
+        return stored_.size() == width() * (opaque_ ? 3 : sizeof(Uint32)) &&
                png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
     }
+
+    /// Whether every pixel is opaque, so that none needs premultiplying.
+    bool opaque() const { return opaque_; }
 
     int width() const { return static_cast<int>(png_get_image_width(png_, info_)); }
     int height() const { return static_cast<int>(png_get_image_height(png_, info_)); }
 
-    bool read(std::span<Uint32> row) {
+    std::size_t rowBytes() const { return stored_.size(); }
+
+    /// The next row as libpng gives it, in `rowBytes()`.
+    bool readStored(std::span<std::uint8_t> to) {
         if (setjmp(png_jmpbuf(png_))) return false;
-        png_read_row(png_, reinterpret_cast<png_bytep>(row.data()), nullptr);
+        png_read_row(png_, to.data(), nullptr);
+        return true;
+    }
+
+    /// Turns a row as read into premultiplied pixels. May be called from any thread.
+    void toPixels(std::span<const std::uint8_t> stored, std::span<Uint32> row) const {
+        if (!opaque_) {
+            std::memcpy(row.data(), stored.data(), row.size_bytes());
+            premultiply(row);
+            return;
+        }
+        const std::uint8_t* rgb = stored.data();
+        for (Uint32& pixel : row) {
+            pixel = 0xff000000 | Uint32{rgb[0]} << 16 | Uint32{rgb[1]} << 8 | rgb[2];
+            rgb += 3;
+        }
+    }
+
+    bool read(std::span<Uint32> row) {
+        if (!readStored(stored_)) return false;
+        toPixels(stored_, row);
         return true;
     }
 
 private:
     std::string_view unread_;
+    bool opaque_ = false;
+    std::vector<std::uint8_t> stored_;
     png_structp png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info_ = png_create_info_struct(png_);
 };
@@ -146,6 +185,62 @@ Surface decodeWebp(std::string_view file, Vec2 limit) {
     return WebPDecode(bytes, file.size(), &config) == VP8_STATUS_OK ? std::move(picture) : nullptr;
 }
 
+constexpr int kBatchRows = 32;
+constexpr int kBatches = 4;
+/// Below this, a second thread costs more than it saves.
+constexpr int kLeastPipedPixels = 1 << 20;
+
+/// Reads on this thread while another shrinks what was read, a few batches of rows behind.
+bool shrinkPiped(PngReader& reader, Shrinker& shrinker, int width, int height) {
+    const std::size_t rowBytes = reader.rowBytes();
+    const int batchCount = (height + kBatchRows - 1) / kBatchRows;
+    std::vector<std::vector<std::uint8_t>> batches(kBatches, std::vector<std::uint8_t>(rowBytes * kBatchRows));
+    const auto rowIn = [&](int y) {
+        return std::span(batches[y / kBatchRows % kBatches]).subspan(y % kBatchRows * rowBytes, rowBytes);
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    int read = 0;
+    int shrunk = 0;
+    bool failed = false;
+
+    const std::jthread shrinking([&] {
+        std::vector<Uint32> row(width);
+        for (int batch = 0; batch < batchCount; ++batch) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return failed || read > batch; });
+                if (failed) return;
+            }
+            for (int y = batch * kBatchRows; y < std::min(height, (batch + 1) * kBatchRows); ++y) {
+                reader.toPixels(rowIn(y), row);
+                shrinker.add(y, row);
+            }
+            const std::scoped_lock lock(mutex);
+            ++shrunk;
+            changed.notify_all();
+        }
+    });
+    for (int batch = 0; batch < batchCount; ++batch) {
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return batch - shrunk < kBatches; });
+        }
+        bool whole = true;
+        for (int y = batch * kBatchRows; whole && y < std::min(height, (batch + 1) * kBatchRows); ++y)
+            whole = reader.readStored(rowIn(y));
+        const std::scoped_lock lock(mutex);
+        if (whole) {
+            ++read;
+        } else {
+            failed = true;
+        }
+        changed.notify_all();
+        if (!whole) return false;
+    }
+    return true;
+}
+
 /// Shrinks it row by row while it is read, so the full picture is never in memory.
 Surface decodePng(std::string_view file, Vec2 limit) {
     PngReader reader(file);
@@ -155,14 +250,19 @@ Surface decodePng(std::string_view file, Vec2 limit) {
     Surface picture = surfaceWithin(width, height, limit);
     if (!picture) return nullptr;
 
-    std::optional<Shrinker> shrinker;
-    if (picture->w < width || picture->h < height) shrinker.emplace(width, height, *picture);
-    std::vector<Uint32> fullRow(width);
+    if (picture->w < width || picture->h < height) {
+        Shrinker shrinker(width, height, *picture);
+        if (width * height >= kLeastPipedPixels)
+            return shrinkPiped(reader, shrinker, width, height) ? std::move(picture) : nullptr;
+        std::vector<Uint32> row(width);
+        for (int y = 0; y < height; ++y) {
+            if (!reader.read(row)) return nullptr;
+            shrinker.add(y, row);
+        }
+        return picture;
+    }
     for (int y = 0; y < height; ++y) {
-        const std::span<Uint32> row = shrinker ? fullRow : rowOf(*picture, y);
-        if (!reader.read(row)) return nullptr;
-        premultiply(row);
-        if (shrinker) shrinker->add(y, row);
+        if (!reader.read(rowOf(*picture, y))) return nullptr;
     }
     return picture;
 }

@@ -130,7 +130,7 @@ void Renderer::draw(const DrawList& list) {
     });
     const bool isCovered = cover != list.items.rend();
     const std::span items(isCovered ? std::prev(cover.base()) : list.items.begin(), list.items.end());
-    pictures_.prepare(items, pixelsPerUnit_);
+    pictures_.prepare(items, pixelsPerUnit_, [&] { setTexts(items); });
     if (!isCovered) clearTarget(renderer_.get(), kBarColor);
     drawItems(items);
 }
@@ -139,6 +139,20 @@ void Renderer::drawItems(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
         if (!item.crop.empty()) std::visit([&](const auto& shape) { drawShape(item, shape); }, item.shape);
     }
+}
+
+void Renderer::setTexts(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) {
+        if (item.crop.empty()) continue;
+        if (const auto* text = std::get_if<const Text*>(&item.shape)) texts_.get(**text, textDensity(item));
+        const auto* sheet = std::get_if<SheetItems>(&item.shape);
+        if (sheet && sheet->owner->sheet != Sheet::Kept) setTexts(sheet->items);
+    }
+}
+
+float Renderer::textDensity(const DrawItem& item) const {
+    // An enlarged text is set anew at each half step, so that it stays sharp without being set in every frame.
+    return pixelsPerUnit_ * std::clamp(std::round(item.magnification() / pixelsPerUnit_ * 2) / 2, 1.0f, 4.0f);
 }
 
 void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
@@ -168,9 +182,8 @@ void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
 }
 
 void Renderer::drawShape(const DrawItem& item, const Text* text) {
-    // An enlarged text is set anew at each half step, so that it stays sharp without being set in every frame.
     const float scale = item.magnification();
-    const float density = pixelsPerUnit_ * std::clamp(std::round(scale / pixelsPerUnit_ * 2) / 2, 1.0f, 4.0f);
+    const float density = textDensity(item);
     GpuImage& image = texts_.get(*text, density);
 
     Vec2 size = image.size() / density;

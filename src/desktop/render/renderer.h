@@ -32,6 +32,9 @@ private:
 
     void draw(const DrawList& list);
     void drawItems(std::span<const DrawItem> items);
+    /// Sets the texts that drawing the items will need, but not those of kept sheets.
+    void setTexts(std::span<const DrawItem> items);
+    float textDensity(const DrawItem& item) const;
     void drawShape(const DrawItem& item, const Quad& quad);
     void drawShape(const DrawItem& item, const Text* text);
     void drawShape(const DrawItem& item, const Line* line);
