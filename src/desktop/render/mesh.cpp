@@ -96,6 +96,13 @@ void Mesh::addFan(Vec2 centre, Vec2 spoke, float sweep) {
     }
 }
 
+Rect Mesh::pixelBounds() const {
+    if (vertices_.empty()) return {};
+    Rect box{{vertices_[0].position.x, vertices_[0].position.y}, {vertices_[0].position.x, vertices_[0].position.y}};
+    for (const SDL_Vertex& vertex : vertices_) box = box.including({vertex.position.x, vertex.position.y});
+    return {{std::floor(box.min.x), std::floor(box.min.y)}, {std::ceil(box.max.x), std::ceil(box.max.y)}};
+}
+
 void Mesh::draw(SDL_Renderer& renderer, SDL_Texture* texture) const {
     SDL_RenderGeometry(&renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

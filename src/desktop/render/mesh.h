@@ -23,6 +23,8 @@ public:
     void addNineSlice(const Rect& box, const Picture& picture, float borderScale, const Transform& toScreen);
     void addLine(std::span<const Vec2> points, float width, const Transform& toScreen);
 
+    /// The whole pixels that the triangles touch.
+    Rect pixelBounds() const;
     void draw(SDL_Renderer& renderer, SDL_Texture* texture) const;
 
 private:

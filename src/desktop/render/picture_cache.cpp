@@ -12,11 +12,14 @@
 namespace chimewood::desktop {
 namespace {
 
-/// In square units: four canvases. What is on the screen is always kept, even beyond this.
+/// In square units: four canvases.
 constexpr float kBudget = 420;
 /// In square units. Anything larger is worth shrinking, and would cost a frame to decode in spare time.
 constexpr float kLargestSmallPicture = 12;
 constexpr float kFullResolution = 1e6f;
+/// About a second. What the scene holds and drew this recently is kept even beyond the budget, so that the frames of a
+/// flip-book, or pictures that take turns, are not decoded again and again.
+constexpr long kRecentFrames = 60;
 constexpr std::size_t kMostDecoders = 4;
 
 float area(const Picture& picture) {
@@ -73,10 +76,16 @@ void PictureCache::markDrawn(std::span<const DrawItem> items, float pixelsPerUni
 }
 
 void PictureCache::makeRoom(std::size_t wanted) {
+    // The asset store holds each picture of the packs once, so a picture that nothing else holds has left the scene.
+    const auto isKept = [this](const auto& entry) {
+        const long idle = frame_ - entry.second.lastDrawn;
+        return idle == 0 || (idle < kRecentFrames && entry.first.use_count() > 1);
+    };
     while (bytes() + wanted > budget_) {
-        const auto stalest =
-            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-        if (stalest->second.lastDrawn == frame_) break;
+        const auto stalest = std::ranges::min_element(entries_, {}, [&](const auto& entry) {
+            return isKept(entry) ? std::numeric_limits<long>::max() : entry.second.lastDrawn;
+        });
+        if (stalest == entries_.end() || isKept(*stalest)) break;
         entries_.erase(stalest);
     }
 }

@@ -12,8 +12,8 @@
 
 namespace chimewood::desktop {
 
-/// The textures of the pictures in use, within a budget of memory. A large picture is kept at the screen's own
-/// resolution, unless it is drawn enlarged.
+/// The textures of the pictures in use, within a budget of memory that only what was drawn in the last second may
+/// exceed. A large picture is kept at the screen's own resolution, unless it is drawn enlarged.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer& renderer, const AssetSource& source) : renderer_(renderer), source_(source) {}

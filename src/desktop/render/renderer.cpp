@@ -51,6 +51,19 @@ bool hides(const DrawItem& item, const Rect& area) {
     return wholePixels(item.toScreen.bounds(quad->box).intersection(item.crop)).intersection(area) == area;
 }
 
+/// The whole pixels that an item paints over, whatever lay there before; empty unless it is an opaque upright quad.
+Rect paintedOver(const DrawItem& item) {
+    const auto* quad = std::get_if<Quad>(&item.shape);
+    if (!quad || !isOpaque(item, *quad) || !isUpright(item.toScreen)) return {};
+    const Rect box = item.toScreen.bounds(quad->box);
+    const Rect inside{{std::ceil(box.min.x), std::ceil(box.min.y)}, {std::floor(box.max.x), std::floor(box.max.y)}};
+    return inside.intersection(wholePixels(item.crop));
+}
+
+float areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.size().x * box.size().y;
+}
+
 /// The part of `limit` that a sheet's items can leave paint on.
 Rect paintedArea(std::span<const DrawItem> items, const Rect& limit) {
     Rect area{limit.max, limit.min};
@@ -132,7 +145,21 @@ void Renderer::draw(const DrawList& list) {
     const std::span items(isCovered ? std::prev(cover.base()) : list.items.begin(), list.items.end());
     pictures_.prepare(items, pixelsPerUnit_, [&] { setTexts(items); });
     if (!isCovered) clearTarget(renderer_.get(), kBarColor);
-    drawItems(items);
+
+    // Nor do the pixels beneath a later opaque quad: the largest one is left out of whatever lies under it.
+    hiddenAreas_.assign(items.size(), {});
+    Rect hider;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        hiddenAreas_[i] = hider;
+        const auto* quad = std::get_if<Quad>(&items[i].shape);
+        const bool isDrawn = quad && (!quad->sprite || pictures_.find(*quad->sprite));
+        if (const Rect painted = paintedOver(items[i]); isDrawn && areaOf(painted) > areaOf(hider)) hider = painted;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        hidden_ = hiddenAreas_[i];
+        drawItems(items.subspan(i, 1));
+    }
+    hidden_ = {};
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items) {
@@ -266,15 +293,30 @@ void Renderer::copySheet(SDL_Texture& sheet, const Rect& area, Color color, SDL_
 void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop) {
     const Rect box = wholePixels(crop);
     if (box.empty()) return;
-    const SDL_Rect clip{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.size().x),
-                        static_cast<int>(box.size().y)};
-    SDL_RenderSetClipRect(renderer_.get(), box == Rect{{}, pixels_} ? nullptr : &clip);
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
     }
-    mesh_.draw(*renderer_, texture);
+    const auto drawWithin = [&](const Rect& part) {
+        const SDL_Rect clip{static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(part.size().x),
+                            static_cast<int>(part.size().y)};
+        SDL_RenderSetClipRect(renderer_.get(), part == Rect{{}, pixels_} ? nullptr : &clip);
+        mesh_.draw(*renderer_, texture);
+    };
+    const Rect touched = box.intersection(mesh_.pixelBounds());
+    const Rect hidden = sheetDepth_ == 0 ? hidden_.intersection(touched) : Rect{};
+    if (hidden.empty()) {
+        drawWithin(box);
+        return;
+    }
+    // Above, below, and to either side of what is hidden, if anything.
+    for (const Rect& part :
+         {Rect{touched.min, {touched.max.x, hidden.min.y}}, Rect{{touched.min.x, hidden.max.y}, touched.max},
+          Rect{{touched.min.x, hidden.min.y}, {hidden.min.x, hidden.max.y}},
+          Rect{{hidden.max.x, hidden.min.y}, {touched.max.x, hidden.max.y}}}) {
+        if (!part.empty()) drawWithin(part);
+    }
 }
 
 }  // namespace chimewood::desktop

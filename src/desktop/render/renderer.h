@@ -57,6 +57,9 @@ private:
     std::vector<Texture> sheets_;
     std::size_t sheetDepth_ = 0;
     std::list<KeptSheet> keptSheets_;
+    /// For each item on the screen, in pixels: what a later item paints over, which it need not draw.
+    std::vector<Rect> hiddenAreas_;
+    Rect hidden_;
 };
 
 }  // namespace chimewood::desktop
