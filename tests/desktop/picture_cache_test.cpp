@@ -44,7 +44,7 @@ TEST(PictureCache, KeepsWhatTheSceneDrewLatelyAndLetsGoOfWhatItLeft) {
                              .color = kWhite,
                              .crop = {{}, {100, 100}}});
         }
-        cache.prepare(items, kPixelsPerUnit);
+        cache.prepare(items, kPixelsPerUnit, [] {});
     };
 
     // Three pictures stay on the screen while two frames of a flip-book take turns.
