@@ -1,5 +1,6 @@
 #include "core/core.h"
 #include "creative/dress_up/doll.h"
+#include "creative/dress_up/scenes.h"
 #include "creative/dress_up/select_char.h"
 #include "kit/kit.h"
 #include "more_apps/more_apps.h"
@@ -107,6 +108,31 @@ INSTANTIATE_TEST_SUITE_P(DressUp, EitherCharacter,
                                                    {C::B_BGLocks, C::B_DressLocks, C::B_HairLocks, C::B_CapLocks,
                                                     C::B_SunglassLocks, C::B_ShoesLocks, C::B_InstrumentLocks}}),
                          [](const auto& info) { return info.param.button; });
+
+TEST(DressUp, AnInstrumentWithoutAPhraseLeavesEveryOtherWithItsOwn) {
+    Player player;
+    destroy(openScreen(player).object());
+    dress_up::Wardrobe wardrobe = dress_up::loadWardrobe("girl");
+    List<dress_up::Item>& instruments = wardrobe[Screen::kInstrument];
+    instruments[1].sound = {};
+    instantiate([&](Object& root) { dress_up::buildGirlScreen(root, wardrobe); });
+    player.step();
+    Screen& screen = *Player::live<Screen>();
+
+    for (const int no : {0, 1, 2, instruments.count() - 1}) {
+        SCOPED_TRACE(no);
+        screen.InstrumentLocks[no]->setActive(false);
+        player.takeEvents();
+        screen.changeInstrument(no);
+        player.step();
+        EXPECT_TRUE(wears(screen, Screen::kInstrument, no));
+        if (instruments[no].sound) {
+            EXPECT_TRUE(player.heard(instruments[no].sound->name));
+        } else {
+            EXPECT_FALSE(player.heard("dress_up/instruments"));
+        }
+    }
+}
 
 TEST(DressUp, OnlyAWholeVideoOpensALockedItemAndOnlyForTheVisit) {
     Player player({.app = {.ads = desktop::AdMode::House}});

@@ -58,6 +58,7 @@ public:
     List<Ref<Button>> listMainThumb;
     List<Ref<Button>> listDressThumb, listHairThumb, listCapThumb, listShoesThumb, listInstrumentThumb,
         listSunglassesThumb, listBGThumb;
+    /// By item number, like the other lists. An instrument without a phrase has an empty clip, which is silent.
     List<Clip> instrumentSnd;
     Ref<Animator> animateUI;
 

@@ -146,7 +146,7 @@ void addList(DressUpScreen& screen, int kind, const List<Item>& items) {
         category.thumbs.emplace_back(thumb);
         category.locks.emplace_back(lock);
         category.pictures.push_back(items[no].picture);
-        if (items[no].sound) screen.instrumentSnd.push_back(items[no].sound);
+        if (kind == DressUpScreen::kInstrument) screen.instrumentSnd.push_back(items[no].sound);
     }
 }
 
@@ -173,8 +173,7 @@ void addCharacterButton(DressUpScreen& screen, const Character& character) {
     screen.SelectCharPrefab = buildChooserPopup;
 }
 
-void buildScreen(DressUpScreen& screen, const Character& character) {
-    const Wardrobe wardrobe = dress_up::loadWardrobe(character.who);
+void buildScreen(DressUpScreen& screen, const Character& character, const Wardrobe& wardrobe) {
     screen.object().layer = Layer::Ui;
     screen.bgObj = kit::backdrop(screen.object(), kit::Place::Room).get<SpriteRenderer>();
     dress_up::addDoll(screen, character.who, wardrobe, kDollAt);
@@ -187,15 +186,21 @@ void buildScreen(DressUpScreen& screen, const Character& character) {
 }
 
 void buildGirl(Object& root) {
-    buildScreen(root.add<DressUpGirlScript>(), {.who = "girl", .other = "boy", .hue = Hue::Purple, .outfit = {}});
+    dress_up::buildGirlScreen(root, dress_up::loadWardrobe("girl"));
 }
 
 void buildBoy(Object& root) {
     buildScreen(root.add<DressUpScript>(),
-                {.who = "boy", .other = "girl", .hue = Hue::Green, .outfit = {1, 0, 0, 0, 0, 0, 2}});
+                {.who = "boy", .other = "girl", .hue = Hue::Green, .outfit = {1, 0, 0, 0, 0, 0, 2}},
+                dress_up::loadWardrobe("boy"));
 }
 
 }  // namespace
+
+void dress_up::buildGirlScreen(Object& root, const Wardrobe& wardrobe) {
+    buildScreen(root.add<DressUpGirlScript>(), {.who = "girl", .other = "boy", .hue = Hue::Purple, .outfit = {}},
+                wardrobe);
+}
 
 void buildDressup(Object& root) {
     buildActivity(root, buildChooserScene, kBar);

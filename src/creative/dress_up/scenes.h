@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creative/dress_up/doll.h"
 #include "engine/engine.h"
 
 namespace chimewood {
@@ -8,5 +9,12 @@ namespace chimewood {
 void buildDressup(Object& root);
 void buildDressupGirl(Object& root);
 void buildDressupBoy(Object& root);
+
+namespace dress_up {
+
+/// The girl's screen, in any wardrobe with her seven categories.
+void buildGirlScreen(Object& root, const Wardrobe& wardrobe);
+
+}  // namespace dress_up
 
 }  // namespace chimewood
