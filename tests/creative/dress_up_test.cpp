@@ -304,6 +304,20 @@ TEST(Chooser, AfterALoadIsGivenUpItTakesANewChoiceAndBackLeadsOut) {
     player.arriveAt("LevelScreen");
 }
 
+TEST(Chooser, AChoiceThatIsNeitherCharacterWhenItsLoadIsDueLoadsNothing) {
+    Player player;
+    player.open("Dressup");
+    player.wait(1);
+    auto& chooser = player.waitFor<SelectCharScript>();
+    player.tap("Girl");
+    chooser.whichChar = SelectCharScript::kNobody;
+    player.wait(1);
+    EXPECT_FALSE(Player::live<LoadingNextScene>());
+
+    player.tap("Boy");
+    player.arriveAt("DressupBoy");
+}
+
 TEST(Chooser, ItsButtonsMoveToTheMiddleWhenThereIsNothingToPromote) {
     Player player;
     for (const bool promoting : {true, false}) {

@@ -37,6 +37,7 @@ void SelectCharScript::showChoice(int no) {
 
 void SelectCharScript::redirToLevel() {
     using enum Constants::WhichLevel;
+    if (whichChar != kBoy && whichChar != kGirl) return;
     LoadingNextScene::launch(whichChar == kGirl ? DressupGirl : DressupBoy);
     run(reopenIfLoadIsGivenUp());
 }
