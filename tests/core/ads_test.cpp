@@ -325,6 +325,15 @@ TEST_F(AdsTest, ReturningToTheForegroundShowsTheAppOpenAdInPlaceOfTheStaticOne) 
     EXPECT_TRUE(ads().IsAppOpenAdAvailable());
 }
 
+TEST_F(AdsTest, OnlyAnInterstitialOrARewardedAdThatOpensHoldsBackTheAppOpenAd) {
+    settle();
+    for (const auto format : {Interstitial, Rewarded, AppOpen}) {
+        ads().isInterRewardAdOpen = false;
+        provider.send(format, {Kind::Opened});
+        EXPECT_EQ(ads().isInterRewardAdOpen, format != AppOpen) << static_cast<int>(format);
+    }
+}
+
 TEST_F(AdsTest, NoAppOpenAdOverAnInterstitialOrAfterFourHours) {
     settle();
     ads().ShowInterstitialAd();

@@ -30,6 +30,7 @@ const Format kRectangle{
 
 const Format kInterstitial{
     .subject = "Interstitial ad",
+    .marksInterRewardAdOpen = true,
     .request = {"Admob_InterAdRequest", "InterstitialAdRequest"},
     .loaded = {"Admob_InterAdLoaded", "InterstitialAdLoaded"},
     .loadFailed = {"Admob_InterAdFailedToLoad", "InterstitialAdFailedToLoad"},
@@ -45,6 +46,8 @@ const Format kInterstitial{
 
 const Format kRewarded{
     .subject = "Rewarded ad",
+    .closedSubject = "Rewarded Ad",
+    .marksInterRewardAdOpen = true,
     .request = {"Admob_RewardAdRequest", "RewardAdRequest"},
     .loaded = {"Admob_RewardAdLoaded", "RewardAdLoaded"},
     .loadFailed = {"Admob_RewardAdFailToLoad", "RewardAdFailedToLoad"},
@@ -118,7 +121,7 @@ void report(const Format& format, const platform::AdEvent& event) {
         case Clicked: log::info("{} was clicked.", subject); return send(format.clicked);
         case Opened: log::info("{} full screen content opened.", subject); return send(format.opened);
         case Closed:
-            log::info("{} full screen content closed.", &format == &kRewarded ? "Rewarded Ad" : subject);
+            log::info("{} full screen content closed.", format.closedSubject.empty() ? subject : format.closedSubject);
             return send(format.closed);
         case FailedToOpen:
             log::error("{} failed to open full screen content with error : {}", subject, event.error.text);

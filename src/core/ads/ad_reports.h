@@ -16,6 +16,10 @@ struct Event {
 /// The events of one format. Those that it never sends are empty.
 struct Format {
     std::string_view subject;  ///< What the log calls an ad of this format.
+    /// What the log calls one that has closed, where that is not `subject`.
+    std::string_view closedSubject;
+    /// Whether one that opens sets `GoogleAds::isInterRewardAdOpen`, which holds back the app-open ad.
+    bool marksInterRewardAdOpen = false;
     Event request, loaded, loadFailed, paid, impression, clicked, opened, closed, failedToOpen, shown, refused;
 };
 

@@ -35,7 +35,7 @@ void GoogleAds::hold(std::unique_ptr<platform::FullScreenAd>& slot, std::unique_
     ad->setListener([this, &reports, onGone = std::move(onGone)](const platform::AdEvent& event) {
         using enum platform::AdEvent::Kind;
         ad_reports::report(reports, event);
-        if (event.kind == Opened && &reports != &kAppOpen) isInterRewardAdOpen = true;
+        if (event.kind == Opened && reports.marksInterRewardAdOpen) isInterRewardAdOpen = true;
         if (event.kind == Closed || event.kind == FailedToOpen) onGone();
     });
     slot = std::move(ad);
