@@ -136,19 +136,21 @@ INSTANTIATE_TEST_SUITE_P(Pitched, ScaleTest, testing::ValuesIn([] {
 
 TEST(Strings, FiftyFastTapsAllSoundAndLeaveTheStringExactlyAtRest) {
     constexpr int kTaps = 50;
+    // Where a tap takes the string at its furthest: some are pulled aside, the guitar's first only shrinks.
     struct Case {
         int type;
         int variant;
         Vec2 pull;
+        Vec2 scale{1, 1};
     };
-    const Case cases[] = {{Screen::kGuitar, 0, {}},
+    const Case cases[] = {{Screen::kGuitar, 0, {}, {0.98f, 0.8f}},
                           {Screen::kGuitar, 1, {0, -0.07f}},
                           {Screen::kGuitar, 2, {0, -0.07f}},
                           {Screen::kHarp, 0, {0.05f, 0}},
                           {Screen::kHarp, 1, {0.05f, 0}}};
 
     test::Player player({.app = {.ads = desktop::AdMode::None}});
-    for (const auto& [type, variant, pull] : cases) {
+    for (const auto& [type, variant, pull, scale] : cases) {
         KeyScript& script = enter(player, type, variant);
         SCOPED_TRACE(script.object().name);
         const Object& string = keyOf(script, script.notes().count() - 1);
@@ -162,7 +164,11 @@ TEST(Strings, FiftyFastTapsAllSoundAndLeaveTheStringExactlyAtRest) {
         EXPECT_EQ(string.worldTransform(), rest);
 
         player.tap(middle);
-        EXPECT_TRUE(player.waitUntil([&] { return distance(string.position(), middle + pull) < 0.005f; }, 0.15f));
+        EXPECT_TRUE(player.waitUntil(
+            [&] {
+                return distance(string.position(), middle + pull) < 0.005f && distance(string.scale, scale) < 0.005f;
+            },
+            0.15f));
     }
 }
 
