@@ -1,7 +1,16 @@
-# The publisher's addresses and identifiers. With the defaults the app sends nothing anywhere.
+# The publisher's addresses, identifiers and ad settings. With the defaults the app sends nothing anywhere.
 
+# Any arguments after the description are the only values that the setting may take.
 function(chimewood_setting name default description)
   set(CHIMEWOOD_${name} "${default}" CACHE STRING "${description}")
+  set(choices ${ARGN})
+  if(choices)
+    set_property(CACHE CHIMEWOOD_${name} PROPERTY STRINGS ${choices})
+    if(NOT CHIMEWOOD_${name} IN_LIST choices)
+      string(REPLACE ";" ", " choices "${choices}")
+      message(FATAL_ERROR "CHIMEWOOD_${name} is \"${CHIMEWOOD_${name}}\", but can only be one of ${choices}")
+    endif()
+  endif()
 endfunction()
 
 chimewood_setting(PACKAGE_NAME "com.example.chimewood" "The app's identifier in the store")
@@ -28,6 +37,12 @@ foreach(unit APP BANNER INTERSTITIAL REWARDED APP_OPEN NATIVE)
 endforeach()
 chimewood_setting(AD_TEST_DEVICE_1 "00000000000000000000000000000001" "A device that gets only test ads")
 chimewood_setting(AD_TEST_DEVICE_2 "00000000000000000000000000000002" "A device that gets only test ads")
+# What every ad request says of the player. docs/services.md explains what they mean for an app for young children.
+set(tags true false unspecified)
+chimewood_setting(AD_CHILD_DIRECTED "false" "Whether ad requests are treated as directed at children" ${tags})
+chimewood_setting(AD_UNDER_AGE_OF_CONSENT "unspecified"
+                  "Whether ad requests are treated as from a user under the age of consent" ${tags})
+chimewood_setting(AD_MAX_CONTENT_RATING "T" "The highest content rating of the ads that may be shown" G PG T MA)
 
 set(CHIMEWOOD_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/src/platform/settings.h.in ${CHIMEWOOD_GENERATED_DIR}/platform/settings.h

@@ -72,13 +72,13 @@ TEST_F(AdsTest, StartUpRequestsFourFormatsAndReportsTheirFailures) {
     }
 }
 
-TEST_F(AdsTest, EveryRequestIsForAChildrensAudienceAndCarriesItsFormatsKeyword) {
+TEST_F(AdsTest, RequestsSayOfThePlayerWhatThePublisherSetAndCarryTheirFormatsKeyword) {
     EXPECT_TRUE(player.logged("Adapter: house is initialized."));
     EXPECT_TRUE(player.logged("Adapter: partner not ready."));
     ASSERT_TRUE(provider.configuration);
-    EXPECT_EQ(provider.configuration->childDirected, platform::AdTag::False);
-    EXPECT_EQ(provider.configuration->underAgeOfConsent, platform::AdTag::Unspecified);
-    EXPECT_EQ(provider.configuration->maxContentRating, platform::AdRating::T);
+    EXPECT_EQ(provider.configuration->childDirected, GameAdsIDs::isFamilyTag);
+    EXPECT_EQ(provider.configuration->underAgeOfConsent, GameAdsIDs::isAgeOfConsent);
+    EXPECT_EQ(provider.configuration->maxContentRating, GameAdsIDs::AdContentRating);
     EXPECT_THAT(provider.configuration->testDeviceIds,
                 ElementsAre(platform::settings::kAdTestDevices[0], platform::settings::kAdTestDevices[1]));
 

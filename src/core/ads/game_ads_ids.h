@@ -1,9 +1,31 @@
 #pragma once
 
+#include <stdexcept>
+#include <string_view>
+
 #include "platform/ads.h"
 #include "platform/settings.h"
 
 namespace chimewood {
+namespace ad_settings {
+
+/// A tag as the settings spell it. Any other spelling stops the build.
+consteval platform::AdTag tag(std::string_view setting) {
+    if (setting == "true") return platform::AdTag::True;
+    if (setting == "false") return platform::AdTag::False;
+    if (setting == "unspecified") return platform::AdTag::Unspecified;
+    throw std::invalid_argument("an ad tag is true, false or unspecified");
+}
+
+consteval platform::AdRating rating(std::string_view setting) {
+    if (setting == "G") return platform::AdRating::G;
+    if (setting == "PG") return platform::AdRating::PG;
+    if (setting == "T") return platform::AdRating::T;
+    if (setting == "MA") return platform::AdRating::MA;
+    throw std::invalid_argument("an ad content rating is G, PG, T or MA");
+}
+
+}  // namespace ad_settings
 
 /// How the ads service is set up. The app never changes any of it while it runs.
 struct GameAdsIDs {
@@ -24,9 +46,10 @@ struct GameAdsIDs {
     static inline bool hasNativeOverlayAds = true;
     static constexpr auto nativeOverlayAdPosition = platform::AdPosition::TopLeft;
     static constexpr auto nativeOverlayAdAncherPosition = platform::AdCorner::TopLeft;
-    static constexpr auto isFamilyTag = platform::AdTag::False;
-    static constexpr auto AdContentRating = platform::AdRating::T;
-    static constexpr auto isAgeOfConsent = platform::AdTag::Unspecified;
+    /// What every request says of the player.
+    static constexpr auto isFamilyTag = ad_settings::tag(platform::settings::kAdChildDirected);
+    static constexpr auto AdContentRating = ad_settings::rating(platform::settings::kAdMaxContentRating);
+    static constexpr auto isAgeOfConsent = ad_settings::tag(platform::settings::kAdUnderAgeOfConsent);
     static inline bool hasRewardedAds = true;
 
     /// Uses the sample units below in place of the real ones.
