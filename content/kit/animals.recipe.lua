@@ -68,5 +68,6 @@ for id, animal in pairs(animals) do
   picture { name = "big_animals/" .. id, svg = outlined("white", 1.6, drawing), view = { -4, -4, 136, 136 }, size = 420,
     origin = { 64, 123 }, trim = true }
   sound { name = "cries/" .. id, family = "cry", animal[1] }
-  sound { name = "names/" .. id, speech(id .. ".") }
+  -- Named as the animal is written for the child, since a game may show the name of the clip that it plays.
+  sound { name = "names/" .. id:sub(1, 1):upper() .. id:sub(2), speech(id .. ".") }
 end

@@ -13,7 +13,8 @@ public:
 
     void showEventParticle(Vec2 position) { showCustomParticle(eventParticle, position); }
     void showFullScreenParticle() { showCustomParticle(fullScreenParticle, {}); }
-    void showCustomParticle(const Prefab& effect, Vec2 position) { instantiate(effect, position); }
+    /// Returns the effect, for a caller that must draw it elsewhere than its template says.
+    Object& showCustomParticle(const Prefab& effect, Vec2 position) { return instantiate(effect, position); }
 };
 
 }  // namespace chimewood

@@ -39,7 +39,7 @@ std::string Animal::cry() const {
 }
 
 std::string Animal::spokenName() const {
-    return "names/" + std::string(id);
+    return "names/" + std::string(name);
 }
 
 std::span<const Animal> animals() {

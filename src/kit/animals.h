@@ -21,6 +21,7 @@ struct Animal {
     std::string bigPicture() const;
     /// At most two and a half seconds. An animal that makes no sound blows bubbles.
     std::string cry() const;
+    /// Its asset's own name is `name`, which is what a game shows with it.
     std::string spokenName() const;
 };
 

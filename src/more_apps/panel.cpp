@@ -7,7 +7,7 @@
 namespace chimewood {
 namespace {
 
-/// Kept clear between the canvas's edges and the ends of a row that is long enough to scroll.
+/// Kept clear between the screen's edges and the ends of a row that is long enough to scroll.
 constexpr float kRowMargin = 0.2f;
 
 }  // namespace
@@ -77,18 +77,30 @@ void KestroMoreApp::addTile(const std::string& url, const std::string& name, con
 }
 
 void KestroMoreApp::AdjustContentSize() {
-    // A short row is centred. A long one starts at the screen's left edge and scrolls to the canvas's right one.
-    const float rowWidth = numberOfItems * KestroMoreAppScrollTileCS::kPitch;
-    const float shownWidth = std::min(rowWidth, kCanvas.size().x - 2 * kRowMargin);
-    float x = (KestroMoreAppScrollTileCS::kPitch - shownWidth) / 2;
+    fitRow();
+    LoadingTimerCS::hide();
+}
+
+void KestroMoreApp::onUpdate() {
+    // The window may change its shape while the panel stands.
+    if (camera::view().size().x != fittedTo_) fitRow();
+}
+
+void KestroMoreApp::fitRow() {
+    fittedTo_ = camera::view().size().x;
+    ScrollView& view = *contentTransform->getAbove<ScrollView>();
+    view.size.x = fittedTo_;
+    view.object().crop = Rect::around(view.offset, view.size);
+
+    // A row that fits is centred. A longer one scrolls from the screen's left edge to its right one.
+    constexpr float kPitch = KestroMoreAppScrollTileCS::kPitch;
+    const float rowWidth = static_cast<float>(numberOfItems) * kPitch;
+    float x = (kPitch - std::min(rowWidth, fittedTo_ - 2 * kRowMargin)) / 2;
     for (const Ref<Object>& tile : contentTransform->children()) {
         tile->localPosition.x = x;
-        if (rowWidth > shownWidth) tile->anchor = {-1, 0};
-        x += KestroMoreAppScrollTileCS::kPitch;
+        x += kPitch;
     }
-    ScrollView& view = *contentTransform->getAbove<ScrollView>();
-    view.setContentLength(view.size.x + (rowWidth - shownWidth));
-    LoadingTimerCS::hide();
+    view.setContentLength(rowWidth + 2 * kRowMargin);
 }
 
 }  // namespace chimewood

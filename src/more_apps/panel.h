@@ -32,7 +32,7 @@ public:
 
     void addTile(const std::string& url, const std::string& name, const std::string& imageLink,
                  const std::string& imageLink_PlayStore, Color color);
-    /// Lines the tiles up and hides the spinner.
+    /// Lines the tiles up within what the screen shows, and hides the spinner.
     void AdjustContentSize();
 
     /// Start the loader for the run's first panel, and for a later More tap.
@@ -41,7 +41,12 @@ public:
 
 private:
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
+    void fitRow();
+
+    /// The width of the screen that the row was last fitted to.
+    float fittedTo_ = 0;
 };
 
 }  // namespace chimewood

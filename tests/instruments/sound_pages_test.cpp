@@ -154,6 +154,17 @@ TEST_F(SoundPagesTest, TheFlowerCountsEveryClickAndOpensWholeAgain) {
     }
 }
 
+TEST_F(SoundPagesTest, TheNotesOfTheBellFlyOutBeneathTheFlowerThatItOpens) {
+    const Object& bell = enter(kColours)[2]->object();
+    player.tap(bell);
+    const List<Ref<ParticleSystem>> notes = player.allLive<ParticleSystem>();
+    ASSERT_FALSE(notes.empty());
+    for (const Ref<ParticleSystem>& burst : notes) {
+        EXPECT_TRUE(burst->object().isInFrontOf(bell));
+        EXPECT_FALSE(burst->object().isInFrontOf(*flower().petalsCanvas));
+    }
+}
+
 TEST_F(SoundPagesTest, TheChildCanAskToLeaveWhileTheFlowerIsOpen) {
     player.tap(enter(kColours)[0]->object());
     player.tap("Back");

@@ -1,5 +1,6 @@
 #include "minigames/match_the_animal/match_the_animal.h"
 
+#include "kit/animals.h"
 #include "shell/popups/celebration.h"
 #include "support/menus.h"
 
@@ -19,6 +20,11 @@ Vec2 lineEnd(const Tile& tile) {
 
 Tile& twinOf(const Game& game, int column) {
     return *std::ranges::find(game.TileBottom, game.TileUp[column]->ObjType, &Tile::ObjType)->get();
+}
+
+/// As the child reads it, from the name of the animal's picture.
+std::string_view writtenName(std::string_view picture) {
+    return std::ranges::find(kit::animals(), picture, &kit::Animal::id)->name;
 }
 
 void waitForTouch(test::Player& player) {
@@ -64,7 +70,7 @@ TEST(MatchTheAnimal, TwoTurnsOfThreePairsBringTheCelebration) {
             EXPECT_LT(distance(lineEnd(from), at(to)), 0.01f);
             EXPECT_EQ(to.Mask->scale, uniform(2));
             EXPECT_TRUE(game.canvasAnimalName->isActive());
-            EXPECT_EQ(game.txtObjName->text, name);
+            EXPECT_EQ(game.txtObjName->text, writtenName(name));
             EXPECT_EQ(std::ranges::count(player.events().sounds, "cries/" + name), 2);
             test::dismissPraise(player);
         }

@@ -145,5 +145,64 @@ TEST_F(Panel, NeitherFetchesNorOpensLocalFiles) {
     EXPECT_THAT(player->events().links, IsEmpty());
 }
 
+/// A long row begins at the left edge of what is seen and scrolls as far as its right edge. A short one is centred.
+void expectRowBetweenTheEdges(Player& player, bool scrolls) {
+    const Rect seen = camera::view();
+    const auto row = [] { return Rect{tiles().front()->btn->bounds().min, tiles().back()->btn->bounds().max}; };
+    const Rect before = row();
+    if (scrolls) {
+        EXPECT_THAT(before.min.x - seen.min.x, testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
+    } else {
+        EXPECT_NEAR(before.min.x - seen.min.x, seen.max.x - before.max.x, 0.01f);
+        EXPECT_GT(before.min.x, seen.min.x);
+    }
+    for (int drag = 0; drag < 3; ++drag) player.drag({seen.max.x - 1, 0}, {seen.min.x + 1, 0});
+    player.wait(2);
+    if (scrolls) {
+        EXPECT_THAT(seen.max.x - row().max.x, testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
+    } else {
+        EXPECT_EQ(row().min.x, before.min.x) << "a row that fits has scrolled";
+    }
+}
+
+struct Row {
+    int width;
+    int height;
+    int apps;
+    bool scrolls;
+};
+
+class PanelInAnyWindow : public PublisherTest, public testing::WithParamInterface<Row> {
+protected:
+    void openWith(int apps) {
+        Texts packages;
+        for (char name = 'a'; name < 'a' + apps; ++name) packages.emplace_back(1, name);
+        publish(packages);
+        start();
+        openPanel();
+        ASSERT_EQ(tiles().count(), apps);
+    }
+};
+
+TEST_P(PanelInAnyWindow, LaysTheRowBetweenTheEdgesOfWhatIsSeen) {
+    const auto [width, height, apps, scrolls] = GetParam();
+    window = {.width = width, .height = height};
+    openWith(apps);
+    expectRowBetweenTheEdges(*player, scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PanelInAnyWindow,
+                         testing::Values(Row{1024, 768, 5, true}, Row{1366, 768, 4, false}, Row{1366, 768, 9, true},
+                                         Row{2400, 1080, 5, false}, Row{2400, 1080, 9, true},
+                                         Row{2800, 1080, 9, true}));
+
+TEST_F(PanelInAnyWindow, LaysTheRowOutAgainWhenTheWindowChangesShape) {
+    window = {.width = 2400, .height = 1080};
+    openWith(5);
+    player->app().runtime().resize({1024, 768});
+    player->wait(0.1f);
+    expectRowBetweenTheEdges(*player, true);
+}
+
 }  // namespace
 }  // namespace chimewood::test

@@ -89,6 +89,7 @@ std::string PublisherTest::iconOf(const std::string& package) {
 void PublisherTest::boot(bool inBackground) {
     drive::Driver::Options options = promotionAlone();
     options.app.publisher = {.isConfigured = true, .storageEndpoint = server.url("/storage")};
+    options.app.window = window;
     if (!inBackground) {
         options.app.scenes["Boot"] = [asShipped = options.app.scenes["Boot"]](Object& root) {
             asShipped(root);

@@ -63,6 +63,8 @@ protected:
     int requestsFor(const std::string& path) const;
 
     LoopbackServer server;
+    /// Set before the app starts.
+    desktop::Window::Options window;
     std::optional<Player> player;
 
 private:

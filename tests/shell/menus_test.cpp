@@ -215,6 +215,15 @@ TEST_P(InAnyWindow, NoButtonLiesUnderTheAdAndTheLastTileCanBeReached) {
     bringOnPraise();
     askForPraise();
     expectClearOfTheAd("the appreciation popup");
+    dismissPraise(player);
+
+    // Offline the hub refuses the mini-games, and the view that it shows instead must bring its own ad.
+    player.app().services().forceNetwork(false);
+    data().whichUIBtnTap = DataManager::kMiniGamesButton;
+    CommonPrefabHandler::instance->loadExitPopup();
+    player.tap("Yes");
+    player.tap("Try Again");
+    expectClearOfTheAd("the hub without the mini-games");
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, InAnyWindow,

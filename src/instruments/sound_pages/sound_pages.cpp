@@ -22,7 +22,9 @@ void AllSndsManger::onStart() {
 }
 
 void AllSndsManger::showNotesParticles(Vec2 position) const {
-    ParticleHelperCS::instance->showCustomParticle(random::pick(prtclNotes), position);
+    Object& notes = ParticleHelperCS::instance->showCustomParticle(random::pick(prtclNotes), position);
+    // The open flower is what the child looks at: the notes fly out beneath it, among the bells.
+    if (isColourPage() && ColorControllerScript::Instance->isPetalPopup) notes.layer = Layer::World;
 }
 
 void SoundingThing::onStart() {

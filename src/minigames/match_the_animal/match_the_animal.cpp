@@ -70,7 +70,8 @@ void MatchTheAnimalGameManager::ShowMatchObject() {
     AnimalsSounds = home.cries;
     AnimalsName = home.names;
 
-    while (AnimalIndex.count() < std::min(kPairs, AnimalsSP.count())) {
+    // Every home has more than enough animals for a turn: at least eight.
+    while (AnimalIndex.count() < kPairs) {
         int animal = random::index(AnimalsSP);
         while (AnimalIndex.contains(animal)) {
             animal = random::index(AnimalsSP);
@@ -85,7 +86,7 @@ void MatchTheAnimalGameManager::ShowMatchObject() {
 }
 
 void MatchTheAnimalGameManager::deal(const List<Ref<MatchTheAnimalTile>>& row) {
-    for (int i = 0; i < row.count(); ++i) {
+    for (int i = 0; i < kPairs; ++i) {
         MatchTheAnimalTile& tile = row[i];
         tile.ObjType = AnimalIndex[i];
         tile.setSprite(AnimalsSP[tile.ObjType]);

@@ -43,6 +43,7 @@ private:
 /// Two rows show the same three animals of one home, and the child joins each to its twin.
 class MatchTheAnimalGameManager : public AnimalGame {
 public:
+    /// The animals of every turn. Each row has a tile for each of them.
     static constexpr int kPairs = 3;
     static inline Ref<MatchTheAnimalGameManager> instance;
 

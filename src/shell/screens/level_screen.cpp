@@ -31,10 +31,13 @@ void LevelsMangerScript::onStart() {
     screens::setScale(listMiniLevelsLocks, 0);
     screens::setScale(listInstrumentLevelsLocks, 0);
 
+    if (data.CurrentMainLevel == DataManager::kMiniGames) {
+        ShowMiniGamesLevels();
+        // Offline the mini-games stay shut, and the main view shows instead: with its own ad, not the last screen's.
+        if (NoInternetPopup::instance) data.CurrentMainLevel = DataManager::kMainMenu;
+    }
     if (data.CurrentMainLevel == DataManager::kInstruments) {
         ShowInstrumentLevelsLevels();
-    } else if (data.CurrentMainLevel == DataManager::kMiniGames) {
-        ShowMiniGamesLevels();
     } else if (data.CurrentMainLevel == DataManager::kMainMenu) {
         data.whichSubInstrument = 0;
         ShowMainLevels();
