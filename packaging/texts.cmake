@@ -1,6 +1,6 @@
 # Writes the package's copyright file and the licences of its metainfo, from one table of whose work the package holds.
-# Run at each build as
-#   cmake -DSOURCE=... -DCONTACT=... -DHOMEPAGE=... -DCOPYRIGHT=FILE -DMETAINFO_IN=FILE -DMETAINFO=FILE -P texts.cmake
+# Run at each build by packaging/CMakeLists.txt, with SOURCE, the files COPYRIGHT, METAINFO_IN and METAINFO, CONTACT
+# and HOMEPAGE for both files, and ID, VERSION and RELEASE_DATE for the metainfo.
 # The works in the packs must be those that content/CREDITS.txt names, so that the credits and the copyright file
 # cannot part. A licence's text is taken from where Debian states it.
 
