@@ -2,7 +2,7 @@
 # Run at each build by packaging/CMakeLists.txt, with SOURCE, the files COPYRIGHT, METAINFO_IN and METAINFO, CONTACT
 # and HOMEPAGE for both files, and ID, VERSION and RELEASE_DATE for the metainfo.
 # The works in the packs must be those that content/CREDITS.txt names, so that the credits and the copyright file
-# cannot part. A licence's text is taken from where Debian states it.
+# cannot drift apart. A licence's text is taken from where Debian states it.
 
 cmake_minimum_required(VERSION 3.25)
 
