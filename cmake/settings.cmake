@@ -14,6 +14,7 @@ function(chimewood_setting name default description)
 endfunction()
 
 chimewood_setting(PACKAGE_NAME "com.example.chimewood" "The app's identifier in the store")
+chimewood_setting(HOMEPAGE "https://example.com/chimewood/" "The app's web page, ending in /, above screenshots/")
 chimewood_setting(PACKS_URL "" "Where missing content packs are downloaded from")
 
 # Cross-promotion.

@@ -1,0 +1,31 @@
+# Fails when the manual page and `chimewood --help` do not name the same options.
+#   cmake -DPROGRAM=FILE -DPAGE=FILE -P check_manual.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${PROGRAM} --help failed: ${failed}")
+endif()
+string(REGEX MATCHALL "--[a-z][a-z-]*" offered "${help}")
+file(READ ${PAGE} page)
+string(REPLACE "\\-" "-" page "${page}")
+string(REGEX MATCHALL "--[a-z][a-z-]*" documented "${page}")
+list(REMOVE_DUPLICATES offered)
+list(REMOVE_DUPLICATES documented)
+
+set(differences)
+foreach(option IN LISTS offered)
+  if(NOT option IN_LIST documented)
+    list(APPEND differences "${option} is missing from the manual page")
+  endif()
+endforeach()
+foreach(option IN LISTS documented)
+  if(NOT option IN_LIST offered)
+    list(APPEND differences "the manual page has ${option}, which the program no longer takes")
+  endif()
+endforeach()
+if(differences)
+  list(JOIN differences "\n" differences)
+  message(FATAL_ERROR "${differences}")
+endif()
