@@ -24,7 +24,8 @@ std::filesystem::path makeTemporaryDir() {
 
 }  // namespace
 
-Driver::Driver(Options options) : dataDir_(options.app.dataDir), ownsDataDir_(dataDir_.empty()) {
+Driver::Driver(Options options)
+    : dataDir_(options.app.dataDir), ownsDataDir_(dataDir_.empty()), eachFrame_(std::move(options.eachFrame)) {
     if (ownsDataDir_) options.app.dataDir = dataDir_ = makeTemporaryDir();
     options.app.window.offscreen = !options.windowed;
     options.app.host.timeOfDay = [] { return std::chrono::minutes(9 * 60 + 30); };
@@ -49,7 +50,7 @@ Driver::~Driver() {
 }
 
 void Driver::step() {
-    app_->runtime().frame(kFrameSeconds);
+    app_->runtime().frame(kFrameSeconds, eachFrame_);
     app_->runtime().mixer().skip(kSamplesPerFrame);
 }
 
@@ -97,7 +98,7 @@ std::vector<float> Driver::listen(float duration) {
     constexpr std::size_t kChunk = 2 * kSamplesPerFrame;
     std::vector<float> samples(framesIn(duration) * kChunk);
     for (std::size_t at = 0; at < samples.size(); at += kChunk) {
-        app_->runtime().frame(kFrameSeconds);
+        app_->runtime().frame(kFrameSeconds, eachFrame_);
         app_->runtime().mixer().render(std::span(samples).subspan(at, kChunk));
     }
     return samples;

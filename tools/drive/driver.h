@@ -33,6 +33,8 @@ public:
         bool offline = false;
         /// Opens a real window, to measure what drawing into one costs.
         bool windowed = false;
+        /// Runs in every frame once its logic is done, where the app would draw it.
+        std::function<void()> eachFrame;
     };
 
     /// Runs the first frame, so the first scene is up.
@@ -74,6 +76,7 @@ private:
     bool ownsDataDir_;
     Events events_;
     Vec2 pointer_;
+    std::function<void()> eachFrame_;
     std::unique_ptr<App> app_;
 };
 

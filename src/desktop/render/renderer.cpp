@@ -77,26 +77,46 @@ Rect paintedArea(std::span<const DrawItem> items, const Rect& limit) {
     return area.intersection(limit);
 }
 
+/// Hashes values by their bytes.
+class Hasher {
+public:
+    explicit Hasher(std::size_t seed) : hash_(seed) {}
+
+    void addBytes(std::span<const std::byte> bytes) {
+        hash_ = hash_ * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    }
+    void add(const auto&... values) { (addBytes(std::as_bytes(std::span(&values, 1))), ...); }
+    std::size_t hash() const { return hash_; }
+
+private:
+    std::size_t hash_;
+};
+
+/// Differs whenever the item would look different, on a sheet like its own, but for what else is on that sheet.
+std::size_t outerSignature(const DrawItem& item) {
+    Hasher hasher(static_cast<std::size_t>(item.blend));
+    hasher.add(item.toScreen, item.color, item.crop);
+    if (const auto* sheet = std::get_if<SheetItems>(&item.shape)) hasher.add(sheet->owner.get(), sheet->owner->sheet);
+    return hasher.hash();
+}
+
 /// Differs whenever the item would look different.
 std::size_t signature(const DrawItem& item) {
-    std::size_t hash = static_cast<std::size_t>(item.blend);
-    const auto addBytes = [&hash](std::span<const std::byte> bytes) {
-        hash = hash * 31 + std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-    };
-    const auto add = [&](const auto&... values) { (addBytes(std::as_bytes(std::span(&values, 1))), ...); };
-    add(item.toScreen, item.color, item.crop);
+    Hasher hasher(outerSignature(item));
     if (const auto* quad = std::get_if<Quad>(&item.shape)) {
-        add(quad->box, quad->sprite ? quad->sprite->shared().get() : nullptr);
+        hasher.add(quad->box, quad->sprite ? quad->sprite->shared().get() : nullptr);
     } else if (const auto* line = std::get_if<const Line*>(&item.shape)) {
-        add((*line)->width);
-        addBytes(std::as_bytes(std::span((*line)->points)));
+        hasher.add((*line)->width);
+        hasher.addBytes(std::as_bytes(std::span((*line)->points)));
     } else if (const auto* text = std::get_if<const Text*>(&item.shape)) {
-        add((*text)->size);
-        addBytes(std::as_bytes(std::span((*text)->text)));
+        const Text& shown = **text;
+        hasher.add(shown.size, shown.outlineColor, shown.outline, shown.align, shown.lineHeight, shown.wrapWidth,
+                   shown.maxWidth);
+        hasher.addBytes(std::as_bytes(std::span(shown.text)));
     } else {
-        for (const DrawItem& inner : std::get<SheetItems>(item.shape).items) add(signature(inner));
+        for (const DrawItem& inner : std::get<SheetItems>(item.shape).items) hasher.add(signature(inner));
     }
-    return hash;
+    return hasher.hash();
 }
 
 void clearTarget(SDL_Renderer* renderer, SDL_Color color = {}) {
@@ -108,13 +128,42 @@ void clearTarget(SDL_Renderer* renderer, SDL_Color color = {}) {
 
 Renderer::Renderer(SDL_Window& window, const AssetSource& source)
     : renderer_(openRenderer(window)),
+      presenter_(*renderer_, SDL_getenv("CHIMEWOOD_FULL_REDRAW") != nullptr),
       pictures_(*renderer_, source),
       texts_(*renderer_, source.read("fonts/dosis").value_or("")),
-      rimStrip_(*renderer_, *makeRimStrip()) {}
+      rimStrip_(*renderer_, *makeRimStrip()) {
+    SDL_AddEventWatch(noteLostPixels, this);
+}
+
+Renderer::~Renderer() {
+    SDL_DelEventWatch(noteLostPixels, this);
+}
+
+int Renderer::noteLostPixels(void* renderer, SDL_Event* event) {
+    const bool isWindow = event->type == SDL_WINDOWEVENT;
+    // What the window showed, or the textures behind it, may be gone.
+    if ((isWindow && event->window.event == SDL_WINDOWEVENT_EXPOSED) || event->type == SDL_RENDER_TARGETS_RESET ||
+        event->type == SDL_RENDER_DEVICE_RESET) {
+        static_cast<Renderer*>(renderer)->isLost_ = true;
+    }
+    return 0;
+}
 
 void Renderer::show(const DrawList& list) {
-    draw(list);
-    SDL_RenderPresent(renderer_.get());
+    const std::span items = prepare(list);
+    const bool isWhole = presenter_.way() == Presenter::Way::Whole;
+    if (isLost_.exchange(false) || isWhole) damage_.forget();
+    const std::span<const Rect> changed =
+        damage_.update(isWhole ? std::vector<Footprint>{} : footprints(items), pixels_);
+    if (!changed.empty()) {
+        // A back buffer that was drawn some frames ago also lacks what changed since.
+        const std::vector<Rect> areas = presenter_.way() == Presenter::Way::BufferAge
+                                            ? damage_.since(presenter_.backBufferAge())
+                                            : std::vector(changed.begin(), changed.end());
+        SDL_SetRenderTarget(renderer_.get(), presenter_.canvas(pixels_));
+        drawWithin(items, areas, bounds_);
+        presenter_.present(areas);
+    }
     pictures_.decodeAhead();
     texts_.tidy();
 }
@@ -122,44 +171,117 @@ void Renderer::show(const DrawList& list) {
 Surface Renderer::capture(const DrawList& list) {
     Surface pixels = blankSurface(static_cast<int>(list.pixels.x), static_cast<int>(list.pixels.y));
     const Texture target = makeTarget(*renderer_, pixels->w, pixels->h);
+    SDL_Texture* const shown = SDL_GetRenderTarget(renderer_.get());
     SDL_SetRenderTarget(renderer_.get(), target.get());
-    draw(list);
+    const Rect screen{{}, list.pixels};
+    drawWithin(prepare(list), {&screen, 1}, {});
     SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, pixels->pixels, pixels->pitch);
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderTarget(renderer_.get(), shown);
     return pixels;
 }
 
-void Renderer::draw(const DrawList& list) {
+std::span<const DrawItem> Renderer::prepare(const DrawList& list) {
     if (list.pixels != std::exchange(pixels_, list.pixels)) {
         sheets_.clear();
         keptSheets_.clear();
     }
     std::erase_if(keptSheets_, [](const KeptSheet& sheet) { return !sheet.owner; });
     pixelsPerUnit_ = list.pixelsPerUnit;
+    within_ = {{}, pixels_};
 
     // Nothing beneath the last item that hides the whole screen needs drawing, or keeping in memory.
     const auto cover = std::find_if(list.items.rbegin(), list.items.rend(), [this](const DrawItem& item) {
         return hides(item, {{}, pixels_});
     });
-    const bool isCovered = cover != list.items.rend();
-    const std::span items(isCovered ? std::prev(cover.base()) : list.items.begin(), list.items.end());
+    const std::span items(cover != list.items.rend() ? std::prev(cover.base()) : list.items.begin(), list.items.end());
     pictures_.prepare(items, pixelsPerUnit_, [&] { setTexts(items); });
-    if (!isCovered) clearTarget(renderer_.get(), kBarColor);
+    return items;
+}
 
-    // Nor do the pixels beneath a later opaque quad: the largest one is left out of whatever lies under it.
-    hiddenAreas_.assign(items.size(), {});
-    Rect hider;
-    for (std::size_t i = items.size(); i-- > 0;) {
-        hiddenAreas_[i] = hider;
-        const auto* quad = std::get_if<Quad>(&items[i].shape);
-        const bool isDrawn = quad && (!quad->sprite || pictures_.find(*quad->sprite));
-        if (const Rect painted = paintedOver(items[i]); isDrawn && areaOf(painted) > areaOf(hider)) hider = painted;
+std::vector<Footprint> Renderer::footprints(std::span<const DrawItem> items) {
+    std::vector<Footprint> prints;
+    prints.reserve(items.size());
+    bounds_.clear();
+    for (const DrawItem& item : items) {
+        bounds_.push_back(prints.emplace_back(footprint(item)).bounds);
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        hidden_ = hiddenAreas_[i];
-        drawItems(items.subspan(i, 1));
+    return prints;
+}
+
+Footprint Renderer::footprint(const DrawItem& item) {
+    const Rect crop = wholePixels(item.crop).intersection({{}, pixels_});
+    if (crop.empty()) return {.look = signature(item)};
+    // A pixel more all round, for smoothing.
+    const auto within = [&](const Rect& box) {
+        return Rect{{std::floor(box.min.x) - 1, std::floor(box.min.y) - 1},
+                    {std::ceil(box.max.x) + 1, std::ceil(box.max.y) + 1}}
+            .intersection(crop);
+    };
+    if (const auto* quad = std::get_if<Quad>(&item.shape)) {
+        Hasher look(signature(item));
+        // A picture that is still being decoded, or was decoded again at another size, looks different.
+        const GpuImage* const image = quad->sprite ? pictures_.find(*quad->sprite) : nullptr;
+        look.add(image, image ? image->size() : Vec2{});
+        return {.look = look.hash(), .bounds = within(item.toScreen.bounds(quad->box))};
     }
-    hidden_ = {};
+    if (const auto* line = std::get_if<const Line*>(&item.shape)) {
+        const std::vector<Vec2>& points = (*line)->points;
+        if (points.empty()) return {.look = signature(item)};
+        Rect box{points.front(), points.front()};
+        for (const Vec2 point : points) box = box.including(point);
+        const float radius = (*line)->width * length(item.toScreen.xAxis) / 2 + 1;
+        return {.look = signature(item), .bounds = within(item.toScreen.bounds(box).grown(radius))};
+    }
+    if (const auto* text = std::get_if<const Text*>(&item.shape)) {
+        const PlacedText placed = place(item, **text);
+        return {.look = signature(item), .bounds = within(placed.toScreen.bounds(placed.box))};
+    }
+    const SheetItems& sheet = std::get<SheetItems>(item.shape);
+    Footprint print{
+        .look = outerSignature(item), .bounds = within(paintedArea(sheet.items, item.crop)), .isSheet = true};
+    print.inner.reserve(sheet.items.size());
+    for (const DrawItem& inner : sheet.items) print.inner.push_back(footprint(inner));
+    return print;
+}
+
+void Renderer::drawWithin(std::span<const DrawItem> items, std::span<const Rect> areas, std::span<const Rect> bounds) {
+    const Rect screen{{}, pixels_};
+    for (const Rect& area : areas) {
+        within_ = area;
+        touching_.clear();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (area == screen || !bounds[i].intersection(area).empty()) touching_.push_back(&items[i]);
+        }
+        // Nothing beneath the last item that hides the whole area needs drawing.
+        const auto cover = std::ranges::find_if(touching_.rbegin(), touching_.rend(),
+                                                [&](const DrawItem* item) { return hides(*item, area); });
+        const std::span<const DrawItem* const> drawn(
+            cover != touching_.rend() ? std::prev(cover.base()) : touching_.begin(), touching_.end());
+        if (cover == touching_.rend() && area == screen) {
+            clearTarget(renderer_.get(), kBarColor);
+        } else if (cover == touching_.rend()) {
+            mesh_.begin(Color::hex(kBarColor.r << 16 | kBarColor.g << 8 | kBarColor.b));
+            mesh_.addQuad(area, {});
+            submit(nullptr, SDL_BLENDMODE_NONE, area);
+        }
+
+        // Nor do the pixels beneath a later opaque quad: the largest one is left out of whatever lies under it.
+        hiddenAreas_.assign(drawn.size(), {});
+        Rect hider;
+        for (std::size_t i = drawn.size(); i-- > 0;) {
+            hiddenAreas_[i] = hider;
+            const auto* quad = std::get_if<Quad>(&drawn[i]->shape);
+            const bool isDrawn = quad && (!quad->sprite || pictures_.find(*quad->sprite));
+            const Rect painted = paintedOver(*drawn[i]).intersection(area);
+            if (isDrawn && areaOf(painted) > areaOf(hider)) hider = painted;
+        }
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            hidden_ = hiddenAreas_[i];
+            drawItems({drawn[i], 1});
+        }
+        hidden_ = {};
+    }
+    within_ = screen;
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items) {
@@ -208,23 +330,25 @@ void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
     submit(&image->forReduction(image->size().x / (picture.size.x * stretch * item.magnification())), blend, item.crop);
 }
 
-void Renderer::drawShape(const DrawItem& item, const Text* text) {
-    const float scale = item.magnification();
-    const float density = textDensity(item);
-    GpuImage& image = texts_.get(*text, density);
-
-    Vec2 size = image.size() / density;
-    if (text->maxWidth > 0 && size.x > text->maxWidth) size = size * (text->maxWidth / size.x);
-    const Rect box = Rect::around({size.x * (1 - static_cast<float>(text->align)) / 2, 0}, size);
+Renderer::PlacedText Renderer::place(const DrawItem& item, const Text& text) {
+    GpuImage& image = texts_.get(text, textDensity(item));
+    Vec2 size = image.size() / textDensity(item);
+    if (text.maxWidth > 0 && size.x > text.maxWidth) size = size * (text.maxWidth / size.x);
+    const Rect box = Rect::around({size.x * (1 - static_cast<float>(text.align)) / 2, 0}, size);
 
     // On whole pixels, a text at its own size is drawn without blur.
     Transform toScreen = item.toScreen;
     const Rect shown = toScreen.bounds(box);
     if (toScreen.xAxis == Vec2{pixelsPerUnit_, 0}) toScreen.origin += wholePixels(shown).min - shown.min;
+    return {image, box, toScreen};
+}
 
+void Renderer::drawShape(const DrawItem& item, const Text* text) {
+    const PlacedText placed = place(item, *text);
     mesh_.begin(kWhite.withAlpha(item.color.a));
-    mesh_.addQuad(box, toScreen);
-    submit(&image.forReduction(image.size().x / (size.x * scale)), blendMode(item.blend), item.crop);
+    mesh_.addQuad(placed.box, placed.toScreen);
+    submit(&placed.image.forReduction(placed.image.size().x / (placed.box.size().x * item.magnification())),
+           blendMode(item.blend), item.crop);
 }
 
 void Renderer::drawShape(const DrawItem& item, const Line* line) {
@@ -235,7 +359,7 @@ void Renderer::drawShape(const DrawItem& item, const Line* line) {
 
 void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
     std::span<const DrawItem> items = sheet.items;
-    const Rect area = wholePixels(paintedArea(items, item.crop));
+    const Rect area = wholePixels(paintedArea(items, item.crop.intersection(within_)));
     if (area.empty()) return;
 
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_.get());
@@ -248,6 +372,8 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
         items = items.last(1);
     }
     SDL_SetRenderTarget(renderer_.get(), &texture);
+    // What lies outside the area is not copied, so it need not be drawn.
+    const Rect outside = std::exchange(within_, area);
     if (kept) {
         copySheet(*kept, area, kWhite, SDL_BLENDMODE_NONE);
     } else {
@@ -256,6 +382,7 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
         submit(nullptr, SDL_BLENDMODE_NONE, area);
     }
     drawItems(items);
+    within_ = outside;
 
     --sheetDepth_;
     SDL_SetRenderTarget(renderer_.get(), target);
@@ -274,7 +401,10 @@ SDL_Texture& Renderer::updateKeptSheet(const Object& owner, std::span<const Draw
 
     SDL_SetRenderTarget(renderer_.get(), kept->texture.get());
     if (painted == 0) clearTarget(renderer_.get());
+    // The sheet keeps all that is painted on it, whatever part of the screen is being drawn.
+    const Rect drawing = std::exchange(within_, {{}, pixels_});
     drawItems(items.subspan(painted));
+    within_ = drawing;
     return *kept->texture;
 }
 
@@ -291,7 +421,7 @@ void Renderer::copySheet(SDL_Texture& sheet, const Rect& area, Color color, SDL_
 }
 
 void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop) {
-    const Rect box = wholePixels(crop);
+    const Rect box = wholePixels(crop).intersection(within_);
     if (box.empty()) return;
     if (texture) {
         SDL_SetTextureBlendMode(texture, blend);
@@ -301,7 +431,15 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
     const auto drawWithin = [&](const Rect& part) {
         const SDL_Rect clip{static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(part.size().x),
                             static_cast<int>(part.size().y)};
-        SDL_RenderSetClipRect(renderer_.get(), part == Rect{{}, pixels_} ? nullptr : &clip);
+        if (part == Rect{{}, pixels_}) {
+            SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        } else {
+            // SDL sets a clip anew only if it changed, and forgets that a clip on the window is upside down from the
+            // same clip on a texture. Another clip in between, which nothing is drawn with, makes it set this one.
+            const SDL_Rect unused{0, 0, 1, 1};
+            SDL_RenderSetClipRect(renderer_.get(), &unused);
+            SDL_RenderSetClipRect(renderer_.get(), &clip);
+        }
         mesh_.draw(*renderer_, texture);
     };
     const Rect touched = box.intersection(mesh_.pixelBounds());

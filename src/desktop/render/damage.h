@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace chimewood::desktop {
+
+/// What an item of a draw list looks like, and the whole pixels that it may paint.
+struct Footprint {
+    /// Differs whenever the item would look different. A sheet's leaves out its items, which are `inner`.
+    std::size_t look = 0;
+    Rect bounds;
+    bool isSheet = false;
+    std::vector<Footprint> inner;
+
+    /// Whether the item would paint the same pixels, but for what is on its sheet.
+    bool matches(const Footprint& other) const {
+        return look == other.look && isSheet == other.isSheet && (isSheet || bounds == other.bounds);
+    }
+};
+
+/// Tells, from one frame's footprints to the next, where the screen must be painted again.
+class Damage {
+public:
+    /// At most this many areas are drawn in one frame; more are merged.
+    static constexpr std::size_t kMostAreas = 8;
+
+    /// The areas, in whole pixels within the screen, where this frame differs from the last one given. None if
+    /// nothing changed; the whole screen if it changed size, or after `forget`.
+    std::span<const Rect> update(std::vector<Footprint> frame, Vec2 pixels);
+    /// What changed over the last `frames` updates that changed anything, the latest included; the whole screen if that
+    /// is more than is known, or `frames` is 0.
+    std::vector<Rect> since(int frames) const;
+    /// Makes the next update the whole screen.
+    void forget() { isKnown_ = false; }
+
+private:
+    void compare(std::span<const Footprint> before, std::span<const Footprint> now, const Rect& within);
+    void add(const Rect& area);
+
+    std::vector<Footprint> last_;
+    Vec2 pixels_;
+    bool isKnown_ = false;
+    std::vector<Rect> areas_;
+    /// The areas of earlier frames that changed, latest first.
+    std::deque<std::vector<Rect>> history_;
+};
+
+/// Merges areas until at most `most` remain, none overlapping; merging only adds area to them.
+std::vector<Rect> mergeAreas(std::span<const Rect> areas, std::size_t most);
+
+}  // namespace chimewood::desktop

@@ -1,0 +1,323 @@
+#include "desktop/render/damage.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "core/core.h"
+#include "desktop/images.h"
+#include "minigames/collect_objects/collect_objects.h"
+#include "shell/activity.h"
+#include "shell/popups/balloons.h"
+#include "support/menus.h"
+#include "support/real_app.h"
+#include "support/temp_dir.h"
+
+// Last, because the window system's macros take common words.
+#include <SDL_syswm.h>
+
+namespace chimewood {
+namespace {
+
+using desktop::Damage;
+using desktop::Footprint;
+
+Rect box(float x, float y, float width, float height) {
+    return {{x, y}, {x + width, y + height}};
+}
+
+Footprint item(std::size_t look, const Rect& bounds) {
+    return {.look = look, .bounds = bounds};
+}
+
+Footprint sheet(std::size_t look, const Rect& bounds, std::vector<Footprint> inner) {
+    return {.look = look, .bounds = bounds, .isSheet = true, .inner = std::move(inner)};
+}
+
+/// Whether every point of `area` lies in one of `areas`.
+bool covers(std::span<const Rect> areas, const Rect& area) {
+    for (float y = area.min.y + 0.5f; y < area.max.y; ++y) {
+        for (float x = area.min.x + 0.5f; x < area.max.x; ++x) {
+            if (std::ranges::none_of(areas, [&](const Rect& each) { return each.contains({x, y}); })) return false;
+        }
+    }
+    return true;
+}
+
+float areaOf(std::span<const Rect> areas) {
+    float total = 0;
+    for (const Rect& area : areas) total += area.size().x * area.size().y;
+    return total;
+}
+
+const Vec2 kScreen{400, 300};
+const std::vector<Footprint> kStill{item(1, box(0, 0, 400, 300)), item(2, box(10, 10, 20, 20)),
+                                    item(3, box(100, 100, 30, 30)), item(4, box(300, 200, 10, 10))};
+
+TEST(Damage, CoversWhatCameWentMovedOrChangedAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::vector<Footprint> next;
+        std::vector<Rect> changed;
+    };
+    std::vector<Footprint> moved = kStill;
+    moved[2].bounds = box(150, 100, 30, 30);
+    std::vector<Footprint> recoloured = kStill;
+    recoloured[1].look = 20;
+    std::vector<Footprint> swapped = kStill;
+    std::swap(swapped[1], swapped[2]);
+    std::vector<Footprint> came = kStill;
+    came.insert(came.begin() + 2, item(5, box(200, 50, 10, 10)));
+    came.push_back(item(6, box(50, 250, 5, 5)));
+    std::vector<Footprint> went = kStill;
+    went.erase(went.begin() + 3);
+    const std::vector<Case> cases{
+        {"still", kStill, {}},
+        {"moved", moved, {box(100, 100, 30, 30), box(150, 100, 30, 30)}},
+        {"recoloured", recoloured, {box(10, 10, 20, 20)}},
+        {"swapped", swapped, {box(10, 10, 20, 20)}},
+        {"came", came, {box(200, 50, 10, 10), box(50, 250, 5, 5)}},
+        {"went", went, {box(300, 200, 10, 10)}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Damage damage;
+        ASSERT_EQ(damage.update(kStill, kScreen).size(), 1) << "the first frame is drawn whole";
+        const std::span<const Rect> areas = damage.update(test.next, kScreen);
+        for (const Rect& changed : test.changed) EXPECT_TRUE(covers(areas, changed));
+        // Merging may take in a little more, but never most of the screen.
+        EXPECT_LE(areaOf(areas), 4 * areaOf(test.changed) + 1);
+    }
+}
+
+TEST(Damage, ASheetIsDrawnAgainOnlyWhereItsItemsChanged) {
+    const std::vector<Footprint> before{item(1, box(0, 0, 400, 300)),
+                                        sheet(7, box(0, 0, 400, 300), {item(2, box(10, 10, 20, 20))})};
+    std::vector<Footprint> stroked = before;
+    stroked[1].bounds = box(0, 0, 400, 300);
+    stroked[1].inner.push_back(item(3, box(200, 200, 8, 8)));
+    std::vector<Footprint> moved = before;
+    moved[1].look = 8;
+
+    Damage damage;
+    damage.update(before, kScreen);
+    const std::span<const Rect> added = damage.update(stroked, kScreen);
+    EXPECT_TRUE(covers(added, box(200, 200, 8, 8)));
+    EXPECT_LT(areaOf(added), 100);
+    EXPECT_EQ(areaOf(damage.update(moved, kScreen)), 400 * 300);
+}
+
+TEST(Damage, ANewSizeOrAForgottenFrameIsDrawnWholeAndTheAgeOfABufferAddsUp) {
+    Damage damage;
+    damage.update(kStill, kScreen);
+    EXPECT_EQ(areaOf(damage.update(kStill, {500, 300})), 500 * 300);
+    damage.forget();
+    EXPECT_EQ(areaOf(damage.update(kStill, {500, 300})), 500 * 300);
+
+    std::vector<Footprint> next = kStill;
+    next[3].look = 40;
+    damage.update(next, {500, 300});
+    EXPECT_TRUE(damage.update(next, {500, 300}).empty()) << "a frame that changed nothing is no frame at all";
+    next[1].look = 41;
+    damage.update(next, {500, 300});
+    const std::vector<Rect> twoFrames = damage.since(2);
+    EXPECT_TRUE(covers(twoFrames, box(300, 200, 10, 10)));
+    EXPECT_TRUE(covers(twoFrames, box(10, 10, 20, 20)));
+    EXPECT_LT(areaOf(twoFrames), 5000);
+    for (const int unknown : {0, 9}) EXPECT_EQ(areaOf(damage.since(unknown)), 500 * 300) << unknown;
+}
+
+TEST(Damage, MergedAreasAreFewApartAndCoverAll) {
+    Random random(3);
+    std::vector<Rect> areas;
+    for (int i = 0; i < 200; ++i) {
+        areas.push_back(box(std::floor(random.real(0, 1300)), std::floor(random.real(0, 700)), 7, 9));
+    }
+    const std::vector<Rect> merged = desktop::mergeAreas(areas, Damage::kMostAreas);
+    EXPECT_LE(merged.size(), Damage::kMostAreas);
+    for (const Rect& area : areas) EXPECT_TRUE(covers(merged, area));
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        for (std::size_t j = i + 1; j < merged.size(); ++j) EXPECT_TRUE(merged[i].intersection(merged[j]).empty());
+    }
+}
+
+/// Plays the app in a real window and, after every frame, checks that the window shows what drawing the same list
+/// whole would.
+class DrawnWhereChanged : public testing::TestWithParam<std::string> {
+protected:
+    void start(desktop::AdMode ads = desktop::AdMode::Instant) {
+        setenv("DISPLAY", display_.name().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("CHIMEWOOD_PRESENT", GetParam().c_str(), 1);
+        player_.emplace(test::Player::Options{.app = {.ads = ads}, .windowed = true, .eachFrame = [this] { check(); }});
+        isStarted_ = true;
+    }
+    test::Player& player() { return *player_; }
+    App& app() { return player_->app(); }
+
+    void resize(int width, int height) {
+        SDL_Window& window = app().window().handle();
+        SDL_SetWindowSize(&window, width, height);
+        const bool resized = player().waitUntil([&] {
+            SDL_PumpEvents();
+            return app().window().pixels() == Vec2{static_cast<float>(width), static_cast<float>(height)};
+        });
+        ASSERT_TRUE(resized);
+        app().runtime().resize(app().window().pixels(), app().window().density());
+    }
+
+    void TearDown() override {
+        if (isStarted_) {
+            EXPECT_GT(framesChecked_, 60);
+        }
+    }
+
+private:
+    /// Shows the list, and gives the window's pixels once the window system has done all that it was asked.
+    desktop::Surface show(const DrawList& list) {
+        app().renderer().show(list);
+        SDL_Window& window = app().window().handle();
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        SDL_GetWindowWMInfo(&window, &system);
+        XSync(system.info.x11.display, False);
+
+        const std::string screen = display_.pixels();
+        int left = 0;
+        int top = 0;
+        SDL_GetWindowPosition(&window, &left, &top);
+        const Vec2 pixels = app().window().pixels();
+        desktop::Surface seen = desktop::blankSurface(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+        for (int y = 0; y < seen->h; ++y) {
+            std::memcpy(static_cast<std::byte*>(seen->pixels) + y * seen->pitch,
+                        screen.data() + ((top + y) * 1366 + left) * 4, seen->w * 4);
+        }
+        return seen;
+    }
+
+    void check() {
+        if (!isStarted_ || hasFailed_) return;
+        const DrawList list = app().runtime().drawList();
+        const desktop::Surface drawn = show(list);
+        // As when the textures behind the window are lost, the same list is then drawn whole.
+        SDL_Event lost{.type = SDL_RENDER_TARGETS_RESET};
+        SDL_PushEvent(&lost);
+        SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
+        const desktop::Surface whole = show(list);
+
+        int wrong = 0;
+        Rect where{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (int y = 0; y < whole->h; ++y) {
+            const auto expected = desktop::rowOf(*whole, y);
+            const auto seen = desktop::rowOf(*drawn, y);
+            for (int x = 0; x < whole->w; ++x) {
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const auto level = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
+                    if (std::abs(level(expected[x]) - level(seen[x])) > 1) {
+                        ++wrong;
+                        where = where.including({static_cast<float>(x), static_cast<float>(y)});
+                        break;
+                    }
+                }
+            }
+        }
+        ++framesChecked_;
+        if (wrong == 0) return;
+        hasFailed_ = true;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path();
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(name, '/', '-');
+        std::ofstream(folder / (name + "-drawn.png"), std::ios::binary) << desktop::encodePng(*drawn);
+        std::ofstream(folder / (name + "-whole.png"), std::ios::binary) << desktop::encodePng(*whole);
+        ADD_FAILURE() << wrong << " pixels differ in frame " << framesChecked_ << ", within " << where.min.x << ","
+                      << where.min.y << " to " << where.max.x << "," << where.max.y << " in " << scenes::activeName()
+                      << "; both pictures are in " << folder;
+    }
+
+    test::VirtualDisplay display_;
+    std::optional<test::Player> player_;
+    bool isStarted_ = false;
+    bool hasFailed_ = false;
+    int framesChecked_ = 0;
+};
+
+TEST_P(DrawnWhereChanged, AMenuThatScrolls) {
+    start();
+    player().open("LevelScreen");
+    player().wait(1);
+    for (int i = 0; i < 3; ++i) player().drag({4, -0.5f}, {-3, -0.5f}, 0.15f);
+    player().wait(0.5f);
+    for (int notches = 0; notches < 6; ++notches) {
+        app().runtime().push({PointerEvent::Kind::Wheel, camera::toScreen({0, 0}), 1});
+        player().step();
+    }
+    player().wait(0.5f);
+}
+
+TEST_P(DrawnWhereChanged, AGameThroughTheLoadingOverlayWithAFastDragAPopupAndTheCelebration) {
+    start();
+    test::enterMiniGame(player(), 2);
+    player().waitFor<CollectObjectManager>();
+    for (int i = 0; i < 4; ++i) {
+        player().drag({-5, -2}, {5, -2}, 0.1f);
+        player().wait(0.4f);
+    }
+    player().tap("Back");
+    player().wait(1);
+    player().tap("No");
+    player().wait(0.5f);
+    celebrateAndReplay();
+    const Ref<BalloonPopManager> balloons = player().waitFor<BalloonPopManager>();
+    for (int popped = 0; balloons && popped < 5; player().step()) {
+        const Ref<BalloonPopCS> balloon = test::Player::live<BalloonPopCS>();
+        if (balloon && camera::view().grown(-0.6f).contains(balloon->object().position())) {
+            player().tap(balloon->object().position());
+            ++popped;
+        }
+    }
+    player().wait(1);
+}
+
+TEST_P(DrawnWhereChanged, AColouringPageWithStrokesAndFills) {
+    start();
+    player().open("ColoringPage", {0});
+    player().wait(1.5f);
+    player().tap("Pencil 4");
+    player().drag({1.5f, 2.8f}, {0.35f, 0.45f});
+    player().tap(Vec2{1.65f, -1.1f});
+    player().wait(0.5f);
+    player().open("ColoringFreeHand");
+    player().wait(1);
+    for (int stroke = 0; stroke < 4; ++stroke) {
+        const float y = -1 + 0.6f * static_cast<float>(stroke);
+        player().drag({-3, y}, {3, y + 0.5f}, 0.25f);
+    }
+    player().wait(0.5f);
+}
+
+TEST_P(DrawnWhereChanged, AWindowThatChangesSize) {
+    start();
+    player().open("MusicalInstrument", {1, 0});
+    player().wait(1);
+    resize(1024, 700);
+    player().wait(0.5f);
+    player().tap(Vec2{0, -1});
+    player().wait(0.5f);
+    resize(1366, 768);
+    player().wait(0.5f);
+}
+
+TEST_P(DrawnWhereChanged, AnAdThatShowsAndHides) {
+    start(desktop::AdMode::House);
+    player().open("LevelScreen");
+    ASSERT_TRUE(player().waitUntil([] { return GoogleAds::instance->isInterstitialAdReady(); }, 10));
+    GoogleAds::instance->ShowInterstitialAd();
+    player().wait(2);
+    player().tap("Close");
+    player().wait(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayOfShowing, DrawnWhereChanged, testing::Values("copy", "target"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace chimewood
