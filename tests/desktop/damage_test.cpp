@@ -148,7 +148,10 @@ protected:
         setenv("DISPLAY", display_.name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("CHIMEWOOD_PRESENT", GetParam().c_str(), 1);
-        player_.emplace(test::Player::Options{.app = {.ads = ads}, .windowed = true, .eachFrame = [this] { check(); }});
+        // Smaller than the screen, which keeps each frame's comparison quick.
+        player_.emplace(test::Player::Options{.app = {.window = {.width = 800, .height = 450}, .ads = ads},
+                                              .windowed = true,
+                                              .eachFrame = [this] { check(); }});
         isStarted_ = true;
     }
     test::Player& player() { return *player_; }
@@ -209,6 +212,7 @@ private:
         for (int y = 0; y < whole->h; ++y) {
             const auto expected = desktop::rowOf(*whole, y);
             const auto seen = desktop::rowOf(*drawn, y);
+            if (std::ranges::equal(expected, seen)) continue;
             for (int x = 0; x < whole->w; ++x) {
                 for (int shift = 0; shift < 24; shift += 8) {
                     const auto level = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
@@ -298,11 +302,11 @@ TEST_P(DrawnWhereChanged, AWindowThatChangesSize) {
     start();
     player().open("MusicalInstrument", {1, 0});
     player().wait(1);
-    resize(1024, 700);
+    resize(1000, 420);
     player().wait(0.5f);
     player().tap(Vec2{0, -1});
     player().wait(0.5f);
-    resize(1366, 768);
+    resize(640, 480);
     player().wait(0.5f);
 }
 

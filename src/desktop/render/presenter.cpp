@@ -129,7 +129,12 @@ void Presenter::fallBack(const char* why) {
 }
 
 int Presenter::backBufferAge() {
-    if (way_ != Way::BufferAge) return 0;
+    switch (way_) {
+        case Way::Whole: return 0;
+        case Way::CopySubBuffer: return isKept_ ? 1 : 0;
+        case Way::OwnTarget: return canvas_ ? 1 : 0;
+        case Way::BufferAge: break;
+    }
     int age = 0;
     if (platform_->glxQueryDrawable) {
         unsigned glxAge = 0;
@@ -146,6 +151,13 @@ int Presenter::backBufferAge() {
 }
 
 SDL_Texture* Presenter::canvas(Vec2 pixels) {
+    if (way_ == Way::CopySubBuffer && pixels != shownSize_) {
+        // The back buffer takes the window's new size only when it is swapped, and a copy from beyond it is refused.
+        // What it held is lost.
+        SDL_RenderPresent(&renderer_);
+        shownSize_ = pixels;
+        isKept_ = false;
+    }
     if (way_ != Way::OwnTarget) return nullptr;
     if (!canvas_ || pixels != canvasPixels_) {
         canvas_.reset(SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, static_cast<int>(pixels.x),
@@ -167,15 +179,13 @@ void Presenter::present(std::span<const Rect> areas) {
         case Way::BufferAge: SDL_RenderPresent(&renderer_); return;
         case Way::CopySubBuffer: {
             SDL_RenderFlush(&renderer_);
-            int width = 0;
-            int height = 0;
-            SDL_GetRendererOutputSize(&renderer_, &width, &height);
             for (const Rect& area : areas) {
                 // The window system counts rows from the bottom.
                 platform_->glxCopySubBuffer(platform_->glxDisplay, platform_->glxDrawable, static_cast<int>(area.min.x),
-                                            height - static_cast<int>(area.max.y), static_cast<int>(area.size().x),
-                                            static_cast<int>(area.size().y));
+                                            static_cast<int>(shownSize_.y - area.max.y),
+                                            static_cast<int>(area.size().x), static_cast<int>(area.size().y));
             }
+            isKept_ = true;
             return;
         }
         case Way::OwnTarget:

@@ -27,7 +27,7 @@ public:
     ~Presenter();
 
     Way way() const { return way_; }
-    /// How many presents ago the back buffer was drawn, if the way is `BufferAge`; 0 when that is not known.
+    /// How many presents ago what the canvas holds was drawn; 0 when that is not known, or it holds nothing.
     int backBufferAge();
     /// Where a frame of this size is to be drawn: null for the back buffer.
     SDL_Texture* canvas(Vec2 pixels);
@@ -44,6 +44,9 @@ private:
     std::unique_ptr<Platform> platform_;
     Way way_ = Way::Whole;
     int unknownAges_ = 0;
+    /// For `CopySubBuffer`: whether the back buffer holds the last frame, which it does unless it was swapped.
+    bool isKept_ = false;
+    Vec2 shownSize_;
     Texture canvas_;
     Vec2 canvasPixels_;
 };

@@ -156,11 +156,9 @@ void Renderer::show(const DrawList& list) {
     const std::span<const Rect> changed =
         damage_.update(isWhole ? std::vector<Footprint>{} : footprints(items), pixels_);
     if (!changed.empty()) {
-        // A back buffer that was drawn some frames ago also lacks what changed since.
-        const std::vector<Rect> areas = presenter_.way() == Presenter::Way::BufferAge
-                                            ? damage_.since(presenter_.backBufferAge())
-                                            : std::vector(changed.begin(), changed.end());
         SDL_SetRenderTarget(renderer_.get(), presenter_.canvas(pixels_));
+        // A canvas that was drawn some frames ago also lacks what changed since.
+        const std::vector<Rect> areas = damage_.since(presenter_.backBufferAge());
         drawWithin(items, areas, bounds_);
         presenter_.present(areas);
     }
