@@ -34,8 +34,11 @@ struct Landmark {
     std::vector<int> look;
 };
 
-/// From launch to a piano key, which comes last. It is learnt by playing the app without a window, which a process
-/// can do only once.
+/// From launch through the targets of those names, tapped in turn, to the last, which is where the route ends. It is
+/// learnt by playing the app without a window, in a child process, since a process can play the app only once.
+/// Throws if a target never appears.
+std::vector<Landmark> learnRoute(const std::vector<std::string>& names);
+/// From launch to a piano key, which comes last.
 std::vector<Landmark> learnRouteToPiano();
 
 /// The real program in a real window.
