@@ -93,7 +93,7 @@ void measureLaunch(const SoundServer& sound) {
         // The first run only warms the caches.
         if (run > 0) times.push_back(watch.milliseconds() / 1000);
     }
-    report("launch to first frame, warm", percentile(times, 50), "s", "0.3");
+    report("launch to first frame, warm", percentile(times, 50), "s", "0.2");
 }
 
 void measurePresses(const test::VirtualDisplay& display, const SoundServer& sound, Vec2 key) {
@@ -123,12 +123,12 @@ void measurePresses(const test::VirtualDisplay& display, const SoundServer& soun
 struct Place {
     std::string name;
     std::vector<test::Landmark> route;
-    /// Of the processor use with damage drawn alone, given that with a full redraw each frame.
+    /// For the processor use when only what changed is drawn, given the use when the whole window is drawn each frame.
     std::function<std::string(double fullRedraw)> target;
 };
 
-/// Each place in both ways of drawing: one app redraws only what has changed, the other the whole window every frame.
-/// The two run side by side, each on its own display, and are measured over the same seconds.
+/// Each place in both ways of drawing: one app draws only what has changed, the other the whole window every frame.
+/// The two run side by side, each on its own display, and are measured over the same seconds once both have rested.
 void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
     constexpr auto kSettling = 15s;
     constexpr int kSeconds = 5;
