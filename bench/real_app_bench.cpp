@@ -167,17 +167,16 @@ void measureMinimised(const test::VirtualDisplay& display, test::RealApp& app) {
 
 int main() try {
     using namespace chimewood;
-    const std::vector<test::Landmark> route = test::learnRouteToPiano();
-    const std::vector<std::string> toTheMenu{"Start", "Close", "English", "Done", "PLAY"};
-    const auto through = [&](std::vector<std::string> names) {
-        names.insert(names.begin(), toTheMenu.begin(), toTheMenu.end());
-        return test::learnRoute(names);
-    };
+    const std::vector<std::vector<test::Landmark>> routes = test::learnRoutes({
+        test::throughTheMenu(test::kMenuToPiano),
+        test::throughTheMenu({"Mini-games", "Animal home"}),
+        test::throughTheMenu({"Colouring", "Page 0", "Close", "Reset"}),
+    });
+    const std::vector<test::Landmark>& route = routes[0];
     const std::vector<bench::Place> places{
         {"piano", route, [](double) { return "10"; }},
-        {"level screen", through({"Mini-games", "Animal home"}),
-         [](double fullRedraw) { return fmt::format("{:.1f}", fullRedraw / 3); }},
-        {"colouring page", through({"Colouring", "Page 0", "Close", "Reset"}), [](double) { return "-"; }},
+        {"level screen", routes[1], [](double fullRedraw) { return fmt::format("{:.1f}", fullRedraw / 3); }},
+        {"colouring page", routes[2], [](double) { return "-"; }},
     };
     const bench::SoundServer sound;
     bench::measureLaunch(sound);

@@ -83,14 +83,23 @@ void VirtualDisplay::click(Vec2 pixel) const {
     xdotool({"mousemove", std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y)), "click", "1"});
 }
 
-std::vector<Landmark> learnRoute(const std::vector<std::string>& names) {
-    std::array<int, 2> pipeEnds{};
-    if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("cannot make a pipe");
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot fork");
-    if (child == 0) {
+std::vector<std::vector<Landmark>> learnRoutes(const std::vector<std::vector<std::string>>& routes) {
+    struct Learner {
+        pid_t child;
+        int output;
+    };
+    std::vector<Learner> learners;
+    for (const std::vector<std::string>& names : routes) {
+        std::array<int, 2> pipeEnds{};
+        if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("cannot make a pipe");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot fork");
+        if (child > 0) {
+            close(pipeEnds[1]);
+            learners.push_back({child, pipeEnds[0]});
+            continue;
+        }
         // One landmark a line: its name, where it is and its look, or else the reason why there is no route.
-        close(pipeEnds[0]);
         std::string lines;
         int status = 0;
         try {
@@ -113,29 +122,40 @@ std::vector<Landmark> learnRoute(const std::vector<std::string>& names) {
         _exit(written ? status : 1);
     }
 
-    close(pipeEnds[1]);
-    std::string lines;
-    std::array<char, 4096> chunk{};
-    for (ssize_t count; (count = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;) lines.append(chunk.data(), count);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("no route: " + lines);
+    std::vector<std::vector<Landmark>> learnt;
+    std::string failures;
+    for (const Learner& learner : learners) {
+        std::string lines;
+        std::array<char, 4096> chunk{};
+        for (ssize_t count; (count = read(learner.output, chunk.data(), chunk.size())) > 0;)
+            lines.append(chunk.data(), count);
+        close(learner.output);
+        int status = 0;
+        waitpid(learner.child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures += "no route: " + lines + '\n';
 
-    std::vector<Landmark> route;
-    std::istringstream stream(lines);
-    for (std::string name, place, look;
-         std::getline(stream, name, '\t') && std::getline(stream, place, '\t') && std::getline(stream, look);) {
-        Landmark& landmark = route.emplace_back(Landmark{.name = name});
-        std::istringstream(place) >> landmark.at.x >> landmark.at.y;
-        std::istringstream numbers(look);
-        for (int value = 0; numbers >> value;) landmark.look.push_back(value);
+        std::vector<Landmark>& route = learnt.emplace_back();
+        std::istringstream stream(lines);
+        for (std::string name, place, look;
+             std::getline(stream, name, '\t') && std::getline(stream, place, '\t') && std::getline(stream, look);) {
+            Landmark& landmark = route.emplace_back(Landmark{.name = name});
+            std::istringstream(place) >> landmark.at.x >> landmark.at.y;
+            std::istringstream numbers(look);
+            for (int value = 0; numbers >> value;) landmark.look.push_back(value);
+        }
     }
-    return route;
+    if (!failures.empty()) throw std::runtime_error(failures);
+    return learnt;
+}
+
+std::vector<std::string> throughTheMenu(const std::vector<std::string>& then) {
+    std::vector<std::string> names{"Start", "Close", "English", "Done", "PLAY"};
+    names.insert(names.end(), then.begin(), then.end());
+    return names;
 }
 
 std::vector<Landmark> learnRouteToPiano() {
-    return learnRoute({"Start", "Close", "English", "Done", "PLAY", "Instruments", "Piano", "Close", "3"});
+    return learnRoutes({throughTheMenu(kMenuToPiano)}).front();
 }
 
 RealApp::RealApp(const VirtualDisplay& display, std::vector<std::string> environment)
