@@ -23,9 +23,13 @@ public:
     DrawingPlayer() : Player({.app = {.host = {.decodeAhead = true}}, .windowed = true}) {}
 
     void step() override {
-        const bool watched = scenes::activeName() == scene && app().isForeground();
-        framesThere = watched ? framesThere + 1 : 0;
-        const double whole = app().isForeground() ? showFrame(app()).whole : (Player::step(), 0);
+        // In the background the app draws nothing.
+        if (!app().isForeground()) {
+            framesThere = 0;
+            return Player::step();
+        }
+        const double whole = showFrame(app()).whole;
+        framesThere = scenes::activeName() == scene ? framesThere + 1 : 0;
         if (framesThere > kSettlingFrames) times.push_back(whole);
     }
 
