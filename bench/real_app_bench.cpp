@@ -1,6 +1,7 @@
 // Measures the real program from outside: under an X server in memory, playing into a PulseAudio null sink.
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -68,6 +69,12 @@ private:
     Owned<pa_simple, pa_simple_free> stream_;
 };
 
+double processorSeconds(int process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    const std::vector<std::string> fields{std::istream_iterator<std::string>(stat), {}};
+    return (std::stod(fields.at(13)) + std::stod(fields.at(14))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 void measureLaunch(const SoundServer& sound) {
     std::vector<double> times;
     for (int run = 0; run < 6; ++run) {
@@ -86,7 +93,7 @@ void measureLaunch(const SoundServer& sound) {
         // The first run only warms the caches.
         if (run > 0) times.push_back(watch.milliseconds() / 1000);
     }
-    report("launch to first frame, warm", percentile(times, 50), "s", "0.3");
+    report("launch to first frame, warm", percentile(times, 50), "s", "0.2");
 }
 
 void measurePresses(const test::VirtualDisplay& display, const SoundServer& sound, Vec2 key) {
@@ -112,10 +119,39 @@ void measurePresses(const test::VirtualDisplay& display, const SoundServer& soun
            fmt::format("{} presses", latencies.size()));
 }
 
-double processorSeconds(int process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
-    const std::vector<std::string> fields{std::istream_iterator<std::string>(stat), {}};
-    return (std::stod(fields.at(13)) + std::stod(fields.at(14))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+/// A screen to rest on, and how to get there from launch.
+struct Place {
+    std::string name;
+    std::vector<test::Landmark> route;
+    /// For the processor use when only what changed is drawn, given the use when the whole window is drawn each frame.
+    std::function<std::string(double fullRedraw)> target;
+};
+
+/// Each place in both ways of drawing: one app draws only what has changed, the other the whole window every frame.
+/// The two run side by side, each on its own display, and are measured over the same seconds once both have rested.
+void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
+    constexpr auto kSettling = 15s;
+    constexpr int kSeconds = 5;
+    for (const Place& place : places) {
+        const test::VirtualDisplay fullDisplay;
+        const test::VirtualDisplay damageDisplay;
+        std::vector<std::string> fullEnvironment = sound.environment();
+        fullEnvironment.emplace_back("CHIMEWOOD_FULL_REDRAW=1");
+        test::RealApp full(fullDisplay, fullEnvironment);
+        test::RealApp damage(damageDisplay, sound.environment());
+        full.follow(place.route);
+        damage.follow(place.route);
+        std::this_thread::sleep_for(kSettling);
+
+        const double fullBefore = processorSeconds(full.process().id());
+        const double damageBefore = processorSeconds(damage.process().id());
+        std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+        const double fullUse = (processorSeconds(full.process().id()) - fullBefore) / kSeconds * 100;
+        const double damageUse = (processorSeconds(damage.process().id()) - damageBefore) / kSeconds * 100;
+        const std::string figure = "processor use at rest, " + place.name;
+        report(figure, damageUse, "%", place.target(fullUse), "damage");
+        report(figure, fullUse, "%", "-", "full redraw");
+    }
 }
 
 void measureMinimised(const test::VirtualDisplay& display, test::RealApp& app) {
@@ -131,15 +167,28 @@ void measureMinimised(const test::VirtualDisplay& display, test::RealApp& app) {
 
 int main() try {
     using namespace chimewood;
-    const std::vector<test::Landmark> route = test::learnRouteToPiano();
+    const std::vector<std::vector<test::Landmark>> routes = test::learnRoutes({
+        test::throughTheMenu(test::kMenuToPiano),
+        test::throughTheMenu({"Mini-games", "Animal home"}),
+        test::throughTheMenu({"Colouring", "Page 0", "Close", "Reset"}),
+    });
+    const std::vector<test::Landmark>& route = routes[0];
+    const std::vector<bench::Place> places{
+        {"piano", route, [](double) { return "10"; }},
+        {"level screen", routes[1], [](double fullRedraw) { return fmt::format("{:.1f}", fullRedraw / 3); }},
+        {"colouring page", routes[2], [](double) { return "-"; }},
+    };
     const bench::SoundServer sound;
     bench::measureLaunch(sound);
 
-    const test::VirtualDisplay display;
-    test::RealApp app(display, sound.environment());
-    app.follow(route);
-    bench::measurePresses(display, sound, route.back().at);
-    bench::measureMinimised(display, app);
+    {
+        const test::VirtualDisplay display;
+        test::RealApp app(display, sound.environment());
+        app.follow(route);
+        bench::measurePresses(display, sound, route.back().at);
+        bench::measureMinimised(display, app);
+    }
+    bench::measureAtRest(sound, places);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

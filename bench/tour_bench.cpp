@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "drive/tour.h"
-#include "figures.h"
+#include "frames.h"
 #include "support/player.h"
 #include "support/real_app.h"
 
@@ -23,23 +23,6 @@ struct Worst {
     double value = 0;
     std::string where;
 };
-
-struct FrameTime {
-    double logic;
-    double whole;
-};
-
-FrameTime showFrame(App& app) {
-    const Stopwatch watch;
-    double logic = 0;
-    app.runtime().frame(1.0f / 60, [&] {
-        logic = watch.milliseconds();
-        app.renderer().show(app.runtime().drawList());
-    });
-    const double whole = watch.milliseconds();
-    app.runtime().mixer().skip(kSampleRate / 60);
-    return {logic, whole};
-}
 
 double peakMebibytes() {
     std::ifstream status("/proc/self/status");

@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <thread>
+
 #include <malloc.h>
 
 #include "desktop/images.h"
@@ -29,16 +31,49 @@ App::App(Options options)
     host.seed = options.seed;
     host.pollServices = [this] { services_.poll(); };
     host.capture = [this](const DrawList& list) { return desktop::encodePng(*renderer().capture(list)); };
-    if (!windowOptions_.offscreen) host.onNewPicture = [this](const Sprite& sprite) { renderer().expect(sprite); };
+    if (!windowOptions_.offscreen) {
+        host.onNewPicture = [this](const Sprite& sprite) {
+            buildingFirstScene_ ? firstPictures_.push_back(sprite) : renderer().expect(sprite);
+        };
+    }
     runtime_.emplace(packs_, std::move(options.scenes), std::move(host));
 
+    const Vec2 size{static_cast<float>(windowOptions_.width), static_cast<float>(windowOptions_.height)};
     if (windowOptions_.offscreen) {
-        runtime_->resize({static_cast<float>(windowOptions_.width), static_cast<float>(windowOptions_.height)});
-    } else {
+        runtime_->resize(size);
+        scenes::load(options.firstScene);
+    } else if (windowOptions_.fullscreen) {
         renderer();
         runtime_->resize(window().pixels(), window().density());
+        scenes::load(options.firstScene);
+    } else {
+        // The window takes the size that it is asked for, and the screen's density changes nothing in the layout.
+        runtime_->resize(size);
+        scenes::load(options.firstScene);
+        openWindowWhileBuilding();
+        runtime_->resize(window().pixels(), window().density());
     }
-    scenes::load(options.firstScene);
+}
+
+void App::openWindowWhileBuilding() {
+    // Opening the window is the slowest part of starting, so meanwhile the first frame's game runs, which builds the
+    // first scene, and its pictures are decoded. Nothing else touches the game until it is done.
+    buildingFirstScene_ = true;
+    std::exception_ptr failure;
+    {
+        const std::jthread building([&] {
+            try {
+                runtime_->frame(0);
+                desktop::PictureCache::decodeEarly(packs_, runtime_->drawList(), firstPictures_);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+        renderer();
+    }
+    buildingFirstScene_ = false;
+    if (failure) std::rethrow_exception(failure);
+    for (const Sprite& sprite : std::exchange(firstPictures_, {})) renderer().expect(sprite);
 }
 
 desktop::Window& App::window() {

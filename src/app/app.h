@@ -52,6 +52,8 @@ public:
     bool isForeground() const { return foreground_; }
 
 private:
+    void openWindowWhileBuilding();
+
     desktop::PackLibrary packs_;
     desktop::DesktopServices services_;
     desktop::Window::Options windowOptions_;
@@ -59,6 +61,9 @@ private:
     std::optional<desktop::Renderer> renderer_;
     std::optional<Runtime> runtime_;
     bool foreground_ = true;
+    /// While the first scene is built beside the opening window, the pictures that it names wait here for the renderer.
+    bool buildingFirstScene_ = false;
+    std::vector<Sprite> firstPictures_;
 };
 
 }  // namespace chimewood

@@ -1,7 +1,12 @@
 #include "support/real_app.h"
 
 #include <numeric>
+#include <sstream>
 #include <thread>
+
+#include <fmt/ranges.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/player.h"
 
@@ -78,18 +83,79 @@ void VirtualDisplay::click(Vec2 pixel) const {
     xdotool({"mousemove", std::to_string(std::lround(pixel.x)), std::to_string(std::lround(pixel.y)), "click", "1"});
 }
 
-std::vector<Landmark> learnRouteToPiano() {
-    Player player({.app = {.ads = desktop::AdMode::House}});
-    std::vector<Landmark> route;
-    player.arriveAt("SplashScreen");
-    for (const char* name : {"Start", "Close", "English", "Done", "PLAY", "Instruments", "Piano", "Close", "3"}) {
-        player.wait(2.5f);
-        const desktop::Surface screen = player.look();
-        player.tap(name);
-        const Vec2 at = pointer::screenPosition();
-        route.push_back({name, at, lookAround({static_cast<const char*>(screen->pixels), kScreenBytes}, at)});
+std::vector<std::vector<Landmark>> learnRoutes(const std::vector<std::vector<std::string>>& routes) {
+    struct Learner {
+        pid_t child;
+        int output;
+    };
+    std::vector<Learner> learners;
+    for (const std::vector<std::string>& names : routes) {
+        std::array<int, 2> pipeEnds{};
+        if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("cannot make a pipe");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("cannot fork");
+        if (child > 0) {
+            close(pipeEnds[1]);
+            learners.push_back({child, pipeEnds[0]});
+            continue;
+        }
+        // One landmark a line: its name, where it is and its look, or else the reason why there is no route.
+        std::string lines;
+        int status = 0;
+        try {
+            Player player({.app = {.ads = desktop::AdMode::House}});
+            player.arriveAt("SplashScreen");
+            for (const std::string& name : names) {
+                player.wait(2.5f);
+                const desktop::Surface screen = player.look();
+                player.tap(name);
+                const Vec2 at = pointer::screenPosition();
+                lines += fmt::format(
+                    "{}\t{} {}\t{}\n", name, at.x, at.y,
+                    fmt::join(lookAround({static_cast<const char*>(screen->pixels), kScreenBytes}, at), " "));
+            }
+        } catch (const std::exception& error) {
+            lines = error.what();
+            status = 1;
+        }
+        const bool written = write(pipeEnds[1], lines.data(), lines.size()) == std::ssize(lines);
+        _exit(written ? status : 1);
     }
-    return route;
+
+    std::vector<std::vector<Landmark>> learnt;
+    std::string failures;
+    for (const Learner& learner : learners) {
+        std::string lines;
+        std::array<char, 4096> chunk{};
+        for (ssize_t count; (count = read(learner.output, chunk.data(), chunk.size())) > 0;)
+            lines.append(chunk.data(), count);
+        close(learner.output);
+        int status = 0;
+        waitpid(learner.child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures += "no route: " + lines + '\n';
+
+        std::vector<Landmark>& route = learnt.emplace_back();
+        std::istringstream stream(lines);
+        for (std::string name, place, look;
+             std::getline(stream, name, '\t') && std::getline(stream, place, '\t') && std::getline(stream, look);) {
+            Landmark& landmark = route.emplace_back(Landmark{.name = name});
+            std::istringstream(place) >> landmark.at.x >> landmark.at.y;
+            std::istringstream numbers(look);
+            for (int value = 0; numbers >> value;) landmark.look.push_back(value);
+        }
+    }
+    if (!failures.empty()) throw std::runtime_error(failures);
+    return learnt;
+}
+
+std::vector<std::string> throughTheMenu(const std::vector<std::string>& then) {
+    std::vector<std::string> names{"Start", "Close", "English", "Done", "PLAY"};
+    names.insert(names.end(), then.begin(), then.end());
+    return names;
+}
+
+std::vector<Landmark> learnRouteToPiano() {
+    return learnRoutes({throughTheMenu(kMenuToPiano)}).front();
 }
 
 RealApp::RealApp(const VirtualDisplay& display, std::vector<std::string> environment)

@@ -34,8 +34,14 @@ struct Landmark {
     std::vector<int> look;
 };
 
-/// From launch to a piano key, which comes last. It is learnt by playing the app without a window, which a process
-/// can do only once.
+/// For each list of names, the route from launch through the targets of those names, tapped in turn, to the last,
+/// where it ends. Each is learnt by playing the app without a window in a child process of its own, since a process
+/// can play the app only once; they are learnt at the same time. Throws if a target never appears.
+std::vector<std::vector<Landmark>> learnRoutes(const std::vector<std::vector<std::string>>& routes);
+/// The names to tap from launch to the menu of activities, and then `then`.
+std::vector<std::string> throughTheMenu(const std::vector<std::string>& then);
+/// From the menu of activities to a piano key, which comes last.
+inline const std::vector<std::string> kMenuToPiano{"Instruments", "Piano", "Close", "3"};
 std::vector<Landmark> learnRouteToPiano();
 
 /// The real program in a real window.

@@ -40,12 +40,13 @@ public:
     /// Runs the first frame, so the first scene is up.
     explicit Driver(Options options);
     Driver(const Driver&) = delete;
-    ~Driver();
+    virtual ~Driver();
 
     App& app() { return *app_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-    void step();
+    /// Runs a frame, without drawing it.
+    virtual void step();
     void wait(float duration);
     /// Runs until the condition holds or the time is up, and answers whether it holds.
     bool waitUntil(const std::function<bool()>& condition, float limit = 30);

@@ -44,6 +44,19 @@ void Monkey::play(double duration) {
     }
 }
 
+void Monkey::playIn(const Stop& stop, double duration) {
+    while (visits_[stop.scene] < duration) {
+        if (scenes::activeName() != stop.scene) {
+            driver_.app().services().forceNetwork(true);
+            driver_.open(stop.scene, stop.arguments);
+        }
+        const double began = time::real();
+        act();
+        visits_[scenes::activeName()] += time::real() - began;
+        checkForFaults();
+    }
+}
+
 void Monkey::act() {
     const int dice = random_.integer(0, 100);
     if (dice < 50) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drive/driver.h"
+#include "drive/tour.h"
 #include "engine/random.h"
 
 namespace chimewood::drive {
@@ -18,6 +19,9 @@ public:
     /// then mostly opens something else.
     /// Throws on the first fault, and on a screen that cannot be left.
     void play(double duration);
+    /// Plays in one screen alone, until it has spent that long there: whenever the child finds a way out, the parent
+    /// opens the screen again. Throws on the first fault.
+    void playIn(const Stop& stop, double duration);
 
     /// The seconds spent in each scene so far.
     const std::map<std::string, double>& visits() const { return visits_; }

@@ -36,7 +36,82 @@ float resolutionFor(const DrawItem& item, const Quad& quad, float pixelsPerUnit)
     return area(picture) > kLargestSmallPicture && shown < pixelsPerUnit * 1.05f ? pixelsPerUnit : kFullResolution;
 }
 
+/// So that the largest is decoded beside all the others.
+void sortLargestFirst(std::vector<std::shared_ptr<const Picture>>& pictures) {
+    std::ranges::sort(pictures, std::greater(), [](const auto& picture) { return area(*picture); });
+}
+
+/// Decodes on several threads, and hands each picture to `finished` on this thread as soon as it is decoded, while the
+/// others are still decoding. `meanwhile` runs on this thread first.
+void decodeAll(const AssetSource& source, const std::vector<std::shared_ptr<const Picture>>& pictures,
+               const std::vector<Vec2>& limits, const std::function<void()>& meanwhile,
+               const std::function<void(std::size_t index, Surface pixels)>& finished) {
+    std::vector<Surface> decoded(pictures.size());
+    std::deque<std::size_t> ready;
+    std::mutex mutex;
+    std::condition_variable anyReady;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pictures.size(); i = next++) {
+            const Picture& picture = *pictures[i];
+            Surface pixels = picture.file.empty()
+                                 ? decodePicture(source.readPicture(picture.name).value_or(""), limits[i])
+                                 : decodeImage(picture.file);
+            const std::scoped_lock lock(mutex);
+            decoded[i] = std::move(pixels);
+            ready.push_back(i);
+            anyReady.notify_one();
+        }
+    };
+    std::vector<std::jthread> decoders;
+    if (pictures.size() > 1) {
+        while (decoders.size() < std::min(pictures.size(), kMostDecoders)) decoders.emplace_back(work);
+    } else {
+        work();
+    }
+    if (meanwhile) meanwhile();
+    for (std::size_t handed = 0; handed < pictures.size(); ++handed) {
+        std::unique_lock lock(mutex);
+        anyReady.wait(lock, [&] { return !ready.empty(); });
+        const std::size_t i = ready.front();
+        ready.pop_front();
+        Surface pixels = std::move(decoded[i]);
+        lock.unlock();
+        finished(i, std::move(pixels));
+    }
+}
+
+struct EarlyPicture {
+    std::weak_ptr<const Picture> picture;
+    Vec2 limit;
+    Surface pixels;
+};
+
+std::mutex earlyMutex;
+std::vector<EarlyPicture> earlyPictures;
+
 }  // namespace
+
+void PictureCache::decodeEarly(const AssetSource& source, const DrawList& list, std::span<const Sprite> named) {
+    Entries entries;
+    Pictures pictures;
+    markDrawn(entries, 0, list.items, list.pixelsPerUnit, pictures);
+    // What is not drawn yet is taken to be drawn at its own size, as most pictures are.
+    for (const Sprite& sprite : named) {
+        Entry& entry = entries[sprite.shared()];
+        if (entry.resolution > 0) continue;
+        entry.resolution = area(*sprite) > kLargestSmallPicture ? list.pixelsPerUnit : kFullResolution;
+        pictures.push_back(sprite.shared());
+    }
+    sortLargestFirst(pictures);
+    const std::vector<Vec2> limits = limitsOf(entries, pictures);
+    std::vector<EarlyPicture> decoded(pictures.size());
+    decodeAll(source, pictures, limits, {}, [&](std::size_t i, Surface pixels) {
+        decoded[i] = {pictures[i], limits[i], std::move(pixels)};
+    });
+    const std::scoped_lock lock(earlyMutex);
+    earlyPictures = std::move(decoded);
+}
 
 void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit,
                            const std::function<void()>& meanwhile) {
@@ -44,7 +119,7 @@ void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit,
     budget_ = bytesOf(kBudget, pixelsPerUnit);
     std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     Pictures missing;
-    markDrawn(items, pixelsPerUnit, missing);
+    markDrawn(entries_, frame_, items, pixelsPerUnit, missing);
     if (missing.empty()) {
         meanwhile();
         return;
@@ -53,19 +128,19 @@ void PictureCache::prepare(std::span<const DrawItem> items, float pixelsPerUnit,
     float wanted = 0;
     for (const auto& picture : missing) wanted += area(*picture);
     makeRoom(bytesOf(wanted * 2, pixelsPerUnit));
-    // The largest first, so that it is decoded beside all the others.
-    std::ranges::sort(missing, std::greater(), [](const auto& picture) { return area(*picture); });
     load(missing, meanwhile);
 }
 
-void PictureCache::markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing) {
+void PictureCache::markDrawn(Entries& entries, long frame, std::span<const DrawItem> items, float pixelsPerUnit,
+                             Pictures& missing) {
     for (const DrawItem& item : items) {
-        if (const auto* sheet = std::get_if<SheetItems>(&item.shape)) markDrawn(sheet->items, pixelsPerUnit, missing);
+        if (const auto* sheet = std::get_if<SheetItems>(&item.shape))
+            markDrawn(entries, frame, sheet->items, pixelsPerUnit, missing);
         const auto* quad = std::get_if<Quad>(&item.shape);
         if (!quad || !quad->sprite) continue;
         const auto& picture = quad->sprite->shared();
-        Entry& entry = entries_[picture];
-        entry.lastDrawn = frame_;
+        Entry& entry = entries[picture];
+        entry.lastDrawn = frame;
         const float resolution = resolutionFor(item, *quad, pixelsPerUnit);
         if (resolution <= entry.resolution) continue;
         // A second try takes all there is, so that a window being dragged larger does not decode in every frame.
@@ -73,6 +148,13 @@ void PictureCache::markDrawn(std::span<const DrawItem> items, float pixelsPerUni
         entry.image.reset();
         if (std::ranges::find(missing, picture) == missing.end()) missing.push_back(picture);
     }
+    sortLargestFirst(missing);
+}
+
+std::vector<Vec2> PictureCache::limitsOf(const Entries& entries, const Pictures& pictures) {
+    std::vector<Vec2> limits;
+    for (const auto& picture : pictures) limits.push_back(picture->size * entries.at(picture).resolution);
+    return limits;
 }
 
 void PictureCache::makeRoom(std::size_t wanted) {
@@ -91,48 +173,36 @@ void PictureCache::makeRoom(std::size_t wanted) {
 }
 
 void PictureCache::load(const Pictures& pictures, const std::function<void()>& meanwhile) {
-    std::vector<Vec2> limits(pictures.size());
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        limits[i] = pictures[i]->size * entries_.at(pictures[i]).resolution;
-
-    std::vector<Surface> decoded(pictures.size());
-    std::deque<std::size_t> finished;
-    std::mutex mutex;
-    std::condition_variable anyFinished;
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < pictures.size(); i = next++) {
-            const Picture& picture = *pictures[i];
-            Surface pixels = picture.file.empty()
-                                 ? decodePicture(source_.readPicture(picture.name).value_or(""), limits[i])
-                                 : decodeImage(picture.file);
-            const std::scoped_lock lock(mutex);
-            decoded[i] = std::move(pixels);
-            finished.push_back(i);
-            anyFinished.notify_one();
+    const std::vector<Vec2> limits = limitsOf(entries_, pictures);
+    const auto send = [&](const std::shared_ptr<const Picture>& picture, Surface pixels) {
+        if (pixels) {
+            entries_.at(picture).image.emplace(renderer_, *pixels);
+        } else {
+            log::error("The picture {} is damaged", picture->name);
         }
     };
-    // This thread sends each picture to the card as soon as it is decoded, while the others are still decoding.
-    std::vector<std::jthread> decoders;
-    if (pictures.size() > 1) {
-        while (decoders.size() < std::min(pictures.size(), kMostDecoders)) decoders.emplace_back(work);
-    } else {
-        work();
-    }
-    if (meanwhile) meanwhile();
-    for (std::size_t sent = 0; sent < pictures.size(); ++sent) {
-        std::unique_lock lock(mutex);
-        anyFinished.wait(lock, [&] { return !finished.empty(); });
-        const std::size_t i = finished.front();
-        finished.pop_front();
-        const Surface pixels = std::move(decoded[i]);
-        lock.unlock();
-        if (pixels) {
-            entries_.at(pictures[i]).image.emplace(renderer_, *pixels);
-        } else {
-            log::error("The picture {} is damaged", pictures[i]->name);
+
+    // What was decoded early at the very size wanted is taken as it is. An early picture that is wanted at another
+    // size, or that has left use, is let go.
+    Pictures toDecode;
+    std::vector<Vec2> toDecodeLimits;
+    {
+        const std::scoped_lock lock(earlyMutex);
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const auto early = std::ranges::find_if(
+                earlyPictures, [&](const EarlyPicture& candidate) { return candidate.picture.lock() == pictures[i]; });
+            if (early != earlyPictures.end() && early->limit == limits[i] && early->pixels) {
+                send(pictures[i], std::move(early->pixels));
+            } else {
+                toDecode.push_back(pictures[i]);
+                toDecodeLimits.push_back(limits[i]);
+            }
+            if (early != earlyPictures.end()) earlyPictures.erase(early);
         }
+        std::erase_if(earlyPictures, [](const EarlyPicture& early) { return early.picture.expired(); });
     }
+    decodeAll(source_, toDecode, toDecodeLimits, meanwhile,
+              [&](std::size_t i, Surface pixels) { send(toDecode[i], std::move(pixels)); });
 }
 
 GpuImage* PictureCache::find(const Sprite& sprite) {

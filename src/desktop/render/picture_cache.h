@@ -18,6 +18,11 @@ class PictureCache {
 public:
     PictureCache(SDL_Renderer& renderer, const AssetSource& source) : renderer_(renderer), source_(source) {}
 
+    /// Decodes the pictures of a frame, and others that are likely to be drawn soon, before there is a cache to draw
+    /// them with: the first frame's while the window opens. A cache takes each at the size that it wants, and lets go
+    /// of it if that is another size. May be called from any thread.
+    static void decodeEarly(const AssetSource& source, const DrawList& list, std::span<const Sprite> named);
+
     /// Notes a picture that is likely to be drawn, to be decoded in spare time.
     void expect(const Sprite& sprite) { expected_.push_back(sprite.shared()); }
 
@@ -41,14 +46,20 @@ private:
         long lastDrawn = 0;
     };
 
-    void markDrawn(std::span<const DrawItem> items, float pixelsPerUnit, Pictures& missing);
+    using Entries = std::map<Key, Entry, std::owner_less<>>;
+
+    /// Marks what the items draw as drawn in that frame, and adds what lacks the resolution that they need to
+    /// `missing`, the largest first.
+    static void markDrawn(Entries& entries, long frame, std::span<const DrawItem> items, float pixelsPerUnit,
+                          Pictures& missing);
+    static std::vector<Vec2> limitsOf(const Entries& entries, const Pictures& pictures);
     void makeRoom(std::size_t wanted);
     void load(const Pictures& pictures, const std::function<void()>& meanwhile = {});
     std::size_t bytes() const;
 
     SDL_Renderer& renderer_;
     const AssetSource& source_;
-    std::map<Key, Entry, std::owner_less<>> entries_;
+    Entries entries_;
     std::deque<Key> expected_;
     long frame_ = 0;
     std::size_t budget_ = 0;
