@@ -140,6 +140,18 @@ TEST(Damage, MergedAreasAreFewApartAndCoverAll) {
     }
 }
 
+/// Calls `check` in every frame, where the app would draw it.
+class CheckingPlayer : public test::Player {
+public:
+    CheckingPlayer(Options options, std::function<void()> check)
+        : Player(std::move(options)), check_(std::move(check)) {}
+
+    void step() override { runFrame(check_); }
+
+private:
+    std::function<void()> check_;
+};
+
 /// Plays the app in a real window and, after every frame, checks that the window shows what drawing the same list
 /// whole would.
 class DrawnWhereChanged : public testing::TestWithParam<std::string> {
@@ -149,9 +161,9 @@ protected:
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("CHIMEWOOD_PRESENT", GetParam().c_str(), 1);
         // Smaller than the screen, which keeps each frame's comparison quick.
-        player_.emplace(test::Player::Options{.app = {.window = {.width = 800, .height = 450}, .ads = ads},
-                                              .windowed = true,
-                                              .eachFrame = [this] { check(); }});
+        player_.emplace(
+            test::Player::Options{.app = {.window = {.width = 800, .height = 450}, .ads = ads}, .windowed = true},
+            [this] { check(); });
         isStarted_ = true;
     }
     test::Player& player() { return *player_; }
@@ -198,7 +210,7 @@ private:
     }
 
     void check() {
-        if (!isStarted_ || hasFailed_) return;
+        if (hasFailed_) return;
         const DrawList list = app().runtime().drawList();
         const desktop::Surface drawn = show(list);
         // As when the textures behind the window are lost, the same list is then drawn whole.
@@ -238,7 +250,7 @@ private:
     }
 
     test::VirtualDisplay display_;
-    std::optional<test::Player> player_;
+    std::optional<CheckingPlayer> player_;
     bool isStarted_ = false;
     bool hasFailed_ = false;
     int framesChecked_ = 0;

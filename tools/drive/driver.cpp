@@ -24,8 +24,7 @@ std::filesystem::path makeTemporaryDir() {
 
 }  // namespace
 
-Driver::Driver(Options options)
-    : dataDir_(options.app.dataDir), ownsDataDir_(dataDir_.empty()), eachFrame_(std::move(options.eachFrame)) {
+Driver::Driver(Options options) : dataDir_(options.app.dataDir), ownsDataDir_(dataDir_.empty()) {
     if (ownsDataDir_) options.app.dataDir = dataDir_ = makeTemporaryDir();
     options.app.window.offscreen = !options.windowed;
     options.app.host.timeOfDay = [] { return std::chrono::minutes(9 * 60 + 30); };
@@ -50,7 +49,11 @@ Driver::~Driver() {
 }
 
 void Driver::step() {
-    app_->runtime().frame(kFrameSeconds, eachFrame_);
+    runFrame({});
+}
+
+void Driver::runFrame(const std::function<void()>& draw) {
+    app_->runtime().frame(kFrameSeconds, draw);
     app_->runtime().mixer().skip(kSamplesPerFrame);
 }
 
@@ -98,7 +101,7 @@ std::vector<float> Driver::listen(float duration) {
     constexpr std::size_t kChunk = 2 * kSamplesPerFrame;
     std::vector<float> samples(framesIn(duration) * kChunk);
     for (std::size_t at = 0; at < samples.size(); at += kChunk) {
-        app_->runtime().frame(kFrameSeconds, eachFrame_);
+        app_->runtime().frame(kFrameSeconds);
         app_->runtime().mixer().render(std::span(samples).subspan(at, kChunk));
     }
     return samples;

@@ -33,8 +33,6 @@ public:
         bool offline = false;
         /// Opens a real window, to measure what drawing into one costs.
         bool windowed = false;
-        /// Runs in every frame once its logic is done, where the app would draw it.
-        std::function<void()> eachFrame;
     };
 
     /// Runs the first frame, so the first scene is up.
@@ -70,6 +68,10 @@ public:
     const Events& events() const { return events_; }
     Events takeEvents() { return std::exchange(events_, {}); }
 
+protected:
+    /// Runs a frame, calling `draw` where the app would draw it.
+    void runFrame(const std::function<void()>& draw);
+
 private:
     void pointer(PointerEvent::Kind kind, Vec2 pixel);
 
@@ -77,7 +79,6 @@ private:
     bool ownsDataDir_;
     Events events_;
     Vec2 pointer_;
-    std::function<void()> eachFrame_;
     std::unique_ptr<App> app_;
 };
 
