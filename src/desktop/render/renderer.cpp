@@ -431,13 +431,18 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
                             static_cast<int>(part.size().y)};
         if (part == Rect{{}, pixels_}) {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
-        } else {
-            // SDL sets a clip anew only if it changed, and forgets that a clip on the window is upside down from the
-            // same clip on a texture. Another clip in between, which nothing is drawn with, makes it set this one.
+            mesh_.draw(*renderer_, texture);
+            return;
+        }
+        // SDL sets a clip anew only if it changed, and forgets that a clip on the window is upside down from the same
+        // clip on a texture. After a clip on the other kind, one in between that nothing is drawn with makes it set
+        // this one.
+        if (const bool onWindow = !SDL_GetRenderTarget(renderer_.get()); onWindow != isClipOnWindow_) {
             const SDL_Rect unused{0, 0, 1, 1};
             SDL_RenderSetClipRect(renderer_.get(), &unused);
-            SDL_RenderSetClipRect(renderer_.get(), &clip);
+            isClipOnWindow_ = onWindow;
         }
+        SDL_RenderSetClipRect(renderer_.get(), &clip);
         mesh_.draw(*renderer_, texture);
     };
     const Rect touched = box.intersection(mesh_.pixelBounds());

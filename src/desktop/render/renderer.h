@@ -87,6 +87,8 @@ private:
     Rect hidden_;
     /// What is being drawn is clipped to this.
     Rect within_;
+    /// Whether a clip was last set on the window, rather than on a texture.
+    bool isClipOnWindow_ = false;
     std::vector<Rect> bounds_;
     std::vector<const DrawItem*> touching_;
 };
