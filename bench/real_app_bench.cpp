@@ -1,5 +1,6 @@
 // Measures the real program from outside: under an X server in memory, playing into a PulseAudio null sink.
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -128,7 +129,7 @@ struct Place {
 };
 
 /// Each place in both ways of drawing: one app draws only what has changed, the other the whole window every frame.
-/// The two run side by side, each on its own display, and are measured over the same seconds once both have rested.
+/// The two run side by side, each on its own display, and are measured one after the other once both have rested.
 void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
     constexpr auto kSettling = 15s;
     constexpr int kSeconds = 5;
@@ -143,11 +144,18 @@ void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
         damage.follow(place.route);
         std::this_thread::sleep_for(kSettling);
 
-        const double fullBefore = processorSeconds(full.process().id());
-        const double damageBefore = processorSeconds(damage.process().id());
-        std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-        const double fullUse = (processorSeconds(full.process().id()) - fullBefore) / kSeconds * 100;
-        const double damageUse = (processorSeconds(damage.process().id()) - damageBefore) / kSeconds * 100;
+        // Each is measured while the other stands still, so that neither is slowed by the other's drawing.
+        const auto use = [&](test::RealApp& measured, test::RealApp& other) {
+            kill(other.process().id(), SIGSTOP);
+            std::this_thread::sleep_for(1s);
+            const double before = processorSeconds(measured.process().id());
+            std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
+            const double seconds = processorSeconds(measured.process().id()) - before;
+            kill(other.process().id(), SIGCONT);
+            return seconds / kSeconds * 100;
+        };
+        const double damageUse = use(damage, full);
+        const double fullUse = use(full, damage);
         const std::string figure = "processor use at rest, " + place.name;
         report(figure, damageUse, "%", place.target(fullUse), "damage");
         report(figure, fullUse, "%", "-", "full redraw");

@@ -24,7 +24,9 @@ App::App(Options options)
                  .mountPack = [this](const fs::path& file) { packs_.mount(file); }}),
       windowOptions_(options.window) {
     // Pictures and sounds come and go with each scene. Mapped one by one, they go back to the system when they do.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    // Below this stay the blocks of 64 KiB that software OpenGL takes and gives back many times a frame: mapped,
+    // each would be faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     packs_.mount(options.packsDir / "base.zip");
 
     Host& host = options.host;
