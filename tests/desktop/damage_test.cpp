@@ -160,6 +160,9 @@ protected:
         setenv("DISPLAY", display_.name().c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         setenv("CHIMEWOOD_PRESENT", GetParam().c_str(), 1);
+        // There is no session bus here. Asked to find one, SDL's bus library would start one from a child of this
+        // process, which already runs threads: under the sanitizers that child can hang on a lock held by one of them.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null", 1);
         // Smaller than the screen, which keeps each frame's comparison quick.
         player_.emplace(
             test::Player::Options{.app = {.window = {.width = 800, .height = 450}, .ads = ads}, .windowed = true},
