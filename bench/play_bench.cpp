@@ -14,6 +14,7 @@ namespace {
 const std::vector<drive::Stop> kBusiest{
     {"MatchTheAnimal"}, {"ScratchGuess"}, {"LevelScreen", {DataManager::kMiniGames}}};
 constexpr int kSettlingFrames = 120;
+constexpr double kComingIn = 5;
 constexpr double kPlaySeconds = 60;
 
 /// Draws each frame that it runs, and notes how long those of one scene took once the scene had been up a while: its
@@ -44,6 +45,8 @@ void measureAtRest(DrawingPlayer& player, const std::string& way) {
     for (const drive::Stop& stop : kBusiest) {
         player.scene = stop.scene;
         player.open(stop.scene, stop.arguments);
+        // A scene that came through the loading overlay is still coming in for a few seconds after it starts.
+        player.wait(kComingIn);
         player.times.clear();
         player.wait(7);
         if (const double p99 = percentile(player.times, 99); p99 > worst) {
