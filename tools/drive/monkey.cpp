@@ -55,6 +55,8 @@ void Monkey::playIn(const Stop& stop, double duration) {
         visits_[scenes::activeName()] += time::real() - began;
         checkForFaults();
     }
+    // It may have just taken the network away, which whatever opens next would meet.
+    driver_.app().services().forceNetwork(true);
 }
 
 void Monkey::act() {
