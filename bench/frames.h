@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app.h"
+#include "drive/driver.h"
 #include "figures.h"
 
 namespace chimewood::bench {
@@ -10,17 +10,16 @@ struct FrameTime {
     double whole;
 };
 
-/// Runs a frame of a sixtieth of a second and draws it into the window, as the app does.
-inline FrameTime showFrame(App& app) {
+/// Runs a driver's frame and draws it into the window, as the app does.
+inline FrameTime showFrame(drive::Driver& driver) {
+    App& app = driver.app();
     const Stopwatch watch;
     double logic = 0;
-    app.runtime().frame(1.0f / 60, [&] {
+    driver.runFrame([&] {
         logic = watch.milliseconds();
         app.renderer().show(app.runtime().drawList());
     });
-    const double whole = watch.milliseconds();
-    app.runtime().mixer().skip(kSampleRate / 60);
-    return {logic, whole};
+    return {logic, watch.milliseconds()};
 }
 
 }  // namespace chimewood::bench

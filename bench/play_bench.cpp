@@ -29,7 +29,7 @@ public:
             framesThere = 0;
             return Player::step();
         }
-        const double whole = showFrame(app()).whole;
+        const double whole = showFrame(*this).whole;
         framesThere = scenes::activeName() == scene ? framesThere + 1 : 0;
         if (framesThere > kSettlingFrames) times.push_back(whole);
     }

@@ -39,12 +39,12 @@ void measureTour(test::Player& player, bool listEach) {
     for (const drive::Stop& stop : drive::tour()) {
         player.open(stop.scene, stop.arguments);
         // The scene's first frames decode its pictures, which the scene change accounts for.
-        for (int i = 0; i < 120; ++i) showFrame(player.app());
+        for (int i = 0; i < 120; ++i) showFrame(player);
 
         std::vector<double> logics;
         std::vector<double> wholes;
         for (int i = 0; i < kFramesPerStop; ++i) {
-            const FrameTime time = showFrame(player.app());
+            const FrameTime time = showFrame(player);
             logics.push_back(time.logic);
             wholes.push_back(time.whole);
         }
@@ -75,9 +75,9 @@ void measureSceneChanges(test::Player& player) {
         if (comesThroughOverlay) continue;
         player.open(stop.scene, stop.arguments);
         scenes::load(stop.scene == "SplashScreen" ? "MainScreen" : "SplashScreen");
-        for (int i = 0; i < 150; ++i) showFrame(player.app());
+        for (int i = 0; i < 150; ++i) showFrame(player);
         scenes::load(stop.scene);
-        slowest.note(showFrame(player.app()).whole, stop.name());
+        slowest.note(showFrame(player).whole, stop.name());
     }
     report("direct scene change, slowest", slowest.value, "ms", "100", slowest.where);
 }
@@ -95,10 +95,10 @@ void measureStrokes(test::Player& player) {
         player.press(point(0));
         for (int i = 1; i < 100; ++i) {
             player.app().runtime().push({PointerEvent::Kind::Move, camera::toScreen(point(i))});
-            stroke < 499 ? player.step() : lastStroke.push_back(showFrame(player.app()).whole);
+            stroke < 499 ? player.step() : lastStroke.push_back(showFrame(player).whole);
         }
         player.up();
-        showFrame(player.app());
+        showFrame(player);
     }
     report("drawing the 500th stroke, 99th percentile", percentile(lastStroke, 99), "ms", "16",
            fmt::format("{} lines on the page", player.allLive<Line>().count()));

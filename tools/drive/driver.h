@@ -45,6 +45,8 @@ public:
 
     /// Runs a frame, without drawing it.
     virtual void step();
+    /// Runs a frame, calling `draw` where the app would draw it.
+    void runFrame(const std::function<void()>& draw);
     void wait(float duration);
     /// Runs until the condition holds or the time is up, and answers whether it holds.
     bool waitUntil(const std::function<bool()>& condition, float limit = 30);
@@ -67,10 +69,6 @@ public:
 
     const Events& events() const { return events_; }
     Events takeEvents() { return std::exchange(events_, {}); }
-
-protected:
-    /// Runs a frame, calling `draw` where the app would draw it.
-    void runFrame(const std::function<void()>& draw);
 
 private:
     void pointer(PointerEvent::Kind kind, Vec2 pixel);

@@ -7,7 +7,7 @@ namespace chimewood::desktop {
 namespace {
 
 /// Shows in the bars of a window that is wider than 20:9 or narrower than 4:3.
-constexpr SDL_Color kBarColor{0x3b, 0x2a, 0x5a, 0xff};
+constexpr Color kBarColor = Color::hex(0x3b2a5a);
 
 SDL_Renderer* openRenderer(SDL_Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -119,8 +119,9 @@ std::size_t signature(const DrawItem& item) {
     return hasher.hash();
 }
 
-void clearTarget(SDL_Renderer* renderer, SDL_Color color = {}) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+/// Makes the whole target transparent.
+void clearTarget(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
 }
 
@@ -255,10 +256,8 @@ void Renderer::drawWithin(std::span<const DrawItem> items, std::span<const Rect>
                                                 [&](const DrawItem* item) { return hides(*item, area); });
         const std::span<const DrawItem* const> drawn(
             cover != touching_.rend() ? std::prev(cover.base()) : touching_.begin(), touching_.end());
-        if (cover == touching_.rend() && area == screen) {
-            clearTarget(renderer_.get(), kBarColor);
-        } else if (cover == touching_.rend()) {
-            mesh_.begin(Color::hex(kBarColor.r << 16 | kBarColor.g << 8 | kBarColor.b));
+        if (cover == touching_.rend()) {
+            mesh_.begin(kBarColor);
             mesh_.addQuad(area, {});
             submit(nullptr, SDL_BLENDMODE_NONE, area);
         }
