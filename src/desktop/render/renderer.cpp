@@ -151,6 +151,7 @@ int Renderer::noteLostPixels(void* renderer, SDL_Event* event) {
 }
 
 void Renderer::show(const DrawList& list) {
+    shaded_ = 0;
     const std::span items = prepare(list);
     const bool isWhole = presenter_.way() == Presenter::Way::Whole;
     if (isLost_.exchange(false) || isWhole) damage_.forget();
@@ -168,6 +169,7 @@ void Renderer::show(const DrawList& list) {
 }
 
 Surface Renderer::capture(const DrawList& list) {
+    const double shaded = shaded_;
     Surface pixels = blankSurface(static_cast<int>(list.pixels.x), static_cast<int>(list.pixels.y));
     const Texture target = makeTarget(*renderer_, pixels->w, pixels->h);
     SDL_Texture* const shown = SDL_GetRenderTarget(renderer_.get());
@@ -176,6 +178,7 @@ Surface Renderer::capture(const DrawList& list) {
     drawWithin(prepare(list), {&screen, 1}, {});
     SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, pixels->pixels, pixels->pitch);
     SDL_SetRenderTarget(renderer_.get(), shown);
+    shaded_ = shaded;
     return pixels;
 }
 
@@ -428,6 +431,7 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
     const auto drawWithin = [&](const Rect& part) {
         const SDL_Rect clip{static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(part.size().x),
                             static_cast<int>(part.size().y)};
+        shaded_ += areaOf(part.intersection(mesh_.pixelBounds()));
         if (part == Rect{{}, pixels_}) {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
             mesh_.draw(*renderer_, texture);

@@ -28,6 +28,9 @@ public:
     /// Draws a whole list, without showing it, and gives its pixels.
     Surface capture(const DrawList& list);
     Presenter::Way presentation() const { return presenter_.way(); }
+    /// How many pixels the last `show` shaded: those that each of its draws covered, within its clip, counted once for
+    /// each draw.
+    double pixelsShaded() const { return shaded_; }
 
 private:
     /// A sheet's items but the last, as they were painted in earlier frames.
@@ -91,6 +94,7 @@ private:
     bool isClipOnWindow_ = false;
     std::vector<Rect> bounds_;
     std::vector<const DrawItem*> touching_;
+    double shaded_ = 0;
 };
 
 }  // namespace chimewood::desktop
