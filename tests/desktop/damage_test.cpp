@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "desktop/images.h"
+#include "desktop/render/layers.h"
 #include "minigames/collect_objects/collect_objects.h"
 #include "shell/activity.h"
 #include "shell/popups/balloons.h"
@@ -140,6 +141,69 @@ TEST(Damage, MergedAreasAreFewApartAndCoverAll) {
     }
 }
 
+/// Plays frames to `Layers`: each frame the items whose looks are given, where a look that differs from the frame
+/// before's is a change.
+class LayersOfStillItems : public testing::Test {
+protected:
+    void play(int frames, const std::vector<int>& looks, const std::vector<Rect>& bounds, std::span<const Rect> areas) {
+        for (int frame = 0; frame < frames; ++frame) {
+            std::vector<std::size_t> earlier(looks.size(), Damage::kCame);
+            for (std::size_t i = 0; i < looks.size(); ++i) {
+                const auto same = std::ranges::find(lastLooks_, looks[i]);
+                if (same != lastLooks_.end()) earlier[i] = same - lastLooks_.begin();
+            }
+            layers_.update(std::vector<DrawItem>(looks.size()), bounds, earlier, areas, kScreen);
+            lastLooks_ = looks;
+        }
+    }
+    /// The first and last item of each layer.
+    std::vector<std::pair<std::size_t, std::size_t>> held() {
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        for (const desktop::Layers::Layer& layer : layers_.layers())
+            runs.emplace_back(layer.first, layer.first + layer.count - 1);
+        return runs;
+    }
+
+    desktop::Layers layers_;
+    std::vector<int> lastLooks_;
+};
+
+TEST_F(LayersOfStillItems, AreMadeWhereTheySaveDrawingAndFollowTheirItemsUntilOneChanges) {
+    // A backdrop, two cards beneath a mover, and two above it, all where the mover is drawn.
+    const Rect where = box(100, 100, 150, 120);
+    const std::vector<Rect> bounds{box(0, 0, 400, 300), where, where, box(120, 110, 40, 40), where, where};
+    const std::vector<Rect> areas{where};
+    std::vector<int> looks{1, 2, 3, 4, 5, 6};
+    for (int frame = 0; frame < desktop::Layers::kStillFrames; ++frame) {
+        play(1, looks, bounds, areas);
+        EXPECT_TRUE(held().empty()) << "nothing is kept before it stood still a while";
+        looks[3] += 10;
+    }
+    play(1, looks, bounds, areas);
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(held(), (Runs{{0, 2}, {4, 5}}));
+    EXPECT_TRUE(layers_.layers()[0].isOpaque);
+    EXPECT_EQ(layers_.layers()[1].bounds, where);
+
+    // An item that comes between them parts the lowest, whose still part is kept anew, and moves the other along.
+    looks.insert(looks.begin() + 1, 7);
+    std::vector<Rect> moreBounds = bounds;
+    moreBounds.insert(moreBounds.begin() + 1, box(390, 0, 10, 10));
+    looks[4] += 10;
+    play(1, looks, moreBounds, areas);
+    EXPECT_EQ(held(), (Runs{{2, 3}, {5, 6}}));
+    EXPECT_FALSE(layers_.layers()[0].isOpaque);
+
+    looks[6] += 10;
+    looks[4] += 10;
+    play(1, looks, moreBounds, areas);
+    EXPECT_EQ(held(), (Runs{{2, 3}})) << "a layer goes when any of its items changes";
+
+    layers_.clear();
+    play(desktop::Layers::kStillFrames + 1, looks, moreBounds, std::vector<Rect>{box(300, 0, 100, 100)});
+    EXPECT_TRUE(held().empty()) << "nor is one made where keeping it would save nothing";
+}
+
 /// Calls `check` in every frame, where the app would draw it.
 class CheckingPlayer : public test::Player {
 public:
@@ -190,9 +254,10 @@ protected:
     }
 
 private:
-    /// Shows the list, and gives the window's pixels once the window system has done all that it was asked.
-    desktop::Surface show(const DrawList& list) {
-        app().renderer().show(list);
+    /// Shows the list, or the whole of it, and gives the window's pixels once the window system has done all that it
+    /// was asked.
+    desktop::Surface show(const DrawList& list, bool isWhole = false) {
+        isWhole ? app().renderer().showWhole(list) : app().renderer().show(list);
         SDL_Window& window = app().window().handle();
         SDL_SysWMinfo system;
         SDL_VERSION(&system.version);
@@ -216,11 +281,8 @@ private:
         if (hasFailed_) return;
         const DrawList list = app().runtime().drawList();
         const desktop::Surface drawn = show(list);
-        // As when the textures behind the window are lost, the same list is then drawn whole.
-        SDL_Event lost{.type = SDL_RENDER_TARGETS_RESET};
-        SDL_PushEvent(&lost);
-        SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
-        const desktop::Surface whole = show(list);
+        // Drawn the same way, into the same window, but whole and without the kept layers.
+        const desktop::Surface whole = show(list, true);
 
         int wrong = 0;
         Rect where{{1e9f, 1e9f}, {-1e9f, -1e9f}};

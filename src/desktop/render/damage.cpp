@@ -68,10 +68,11 @@ bool pairUp(std::span<const Footprint> before, std::span<const Footprint> now, i
 std::span<const Rect> Damage::update(std::vector<Footprint> frame, Vec2 pixels) {
     const Rect screen{{}, pixels};
     areas_.clear();
+    earlier_.assign(frame.size(), kCame);
     if (!isKnown_ || pixels != pixels_) {
         areas_.push_back(screen);
     } else {
-        compare(last_, frame, screen);
+        compare(last_, frame, screen, earlier_.data());
         areas_ = mergeAreas(areas_, kMostAreas);
         const float changed = std::transform_reduce(areas_.begin(), areas_.end(), 0.0f, std::plus{}, areaOf);
         if (changed > kMostShare * areaOf(screen)) areas_ = {screen};
@@ -93,10 +94,14 @@ std::vector<Rect> Damage::since(int frames) const {
     return mergeAreas(areas, kMostAreas);
 }
 
-void Damage::compare(std::span<const Footprint> before, std::span<const Footprint> now, const Rect& within) {
+void Damage::compare(std::span<const Footprint> before, std::span<const Footprint> now, const Rect& within,
+                     std::size_t* earlier) {
+    const Footprint* const beforeStart = before.data();
+    const Footprint* const nowStart = now.data();
     const auto alike = [&](const Footprint& old, const Footprint& next) {
         // What is painted on the same sheet can still differ, but only where its items do.
         if (old.isSheet) compare(old.inner, next.inner, within.intersection(unite(old.bounds, next.bounds)));
+        if (earlier && old.isSameAs(next)) earlier[&next - nowStart] = &old - beforeStart;
     };
     // Most frames differ in a few places, and the two ends are usually the same.
     while (!before.empty() && !now.empty() && before.front().matches(now.front())) {

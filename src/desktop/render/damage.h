@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <span>
@@ -21,6 +22,12 @@ struct Footprint {
     bool matches(const Footprint& other) const {
         return look == other.look && isSheet == other.isSheet && (isSheet || bounds == other.bounds);
     }
+    /// Whether the item would paint the same pixels, what is on its sheet included.
+    bool isSameAs(const Footprint& other) const {
+        return matches(other) && bounds == other.bounds &&
+               std::ranges::equal(inner, other.inner,
+                                  [](const Footprint& a, const Footprint& b) { return a.isSameAs(b); });
+    }
 };
 
 /// Tells, from one frame's footprints to the next, where the screen must be painted again.
@@ -37,15 +44,22 @@ public:
     std::vector<Rect> since(int frames) const;
     /// Makes the next update the whole screen.
     void forget() { isKnown_ = false; }
+    /// For each item of the latest update, where the same item stood in the update before, looking the same in every
+    /// way; `kCame` for an item that came or changed, and for every item after `forget` or a new size.
+    std::span<const std::size_t> earlier() const { return earlier_; }
+    static constexpr std::size_t kCame = -1;
 
 private:
-    void compare(std::span<const Footprint> before, std::span<const Footprint> now, const Rect& within);
+    /// `earlier` is filled for the items of `now` alone, if given.
+    void compare(std::span<const Footprint> before, std::span<const Footprint> now, const Rect& within,
+                 std::size_t* earlier = nullptr);
     void add(const Rect& area);
 
     std::vector<Footprint> last_;
     Vec2 pixels_;
     bool isKnown_ = false;
     std::vector<Rect> areas_;
+    std::vector<std::size_t> earlier_;
     /// The areas of earlier frames that changed, latest first.
     std::deque<std::vector<Rect>> history_;
 };

@@ -130,6 +130,7 @@ void clearTarget(SDL_Renderer* renderer) {
 Renderer::Renderer(SDL_Window& window, const AssetSource& source)
     : renderer_(openRenderer(window)),
       presenter_(*renderer_, SDL_getenv("CHIMEWOOD_FULL_REDRAW") != nullptr),
+      hasLayers_(SDL_getenv("CHIMEWOOD_NO_LAYERS") == nullptr),
       pictures_(*renderer_, source),
       texts_(*renderer_, source.read("fonts/dosis").value_or("")),
       rimStrip_(*renderer_, *makeRimStrip()) {
@@ -151,17 +152,35 @@ int Renderer::noteLostPixels(void* renderer, SDL_Event* event) {
 }
 
 void Renderer::show(const DrawList& list) {
+    draw(list, false);
+}
+
+void Renderer::showWhole(const DrawList& list) {
+    draw(list, true);
+}
+
+void Renderer::draw(const DrawList& list, bool isWholeAsked) {
     shaded_ = 0;
     const std::span items = prepare(list);
     const bool isWhole = presenter_.way() == Presenter::Way::Whole;
-    if (isLost_.exchange(false) || isWhole) damage_.forget();
+    if (isLost_.exchange(false) || isWhole) {
+        damage_.forget();
+        layers_.clear();
+    }
     const std::span<const Rect> changed =
         damage_.update(isWhole ? std::vector<Footprint>{} : footprints(items), pixels_);
-    if (!changed.empty()) {
-        SDL_SetRenderTarget(renderer_.get(), presenter_.canvas(pixels_));
+    const bool hasLayers = hasLayers_ && !isWhole;
+    if (changed.empty() && !isWholeAsked) {
+        if (hasLayers) updateLayers(items, {});
+    } else {
+        SDL_Texture* const canvas = presenter_.canvas(pixels_);
         // A canvas that was drawn some frames ago also lacks what changed since.
-        const std::vector<Rect> areas = damage_.since(presenter_.backBufferAge());
-        drawWithin(items, areas, bounds_);
+        const std::vector<Rect> areas =
+            isWholeAsked ? std::vector<Rect>{{{}, pixels_}} : damage_.since(presenter_.backBufferAge());
+        if (hasLayers) updateLayers(items, areas);
+        SDL_SetRenderTarget(renderer_.get(), canvas);
+        setEntries(items, bounds_, hasLayers && !isWholeAsked ? layers_.layers() : std::span<Layers::Layer>{});
+        drawWithin(areas);
         presenter_.present(areas);
     }
     pictures_.decodeAhead();
@@ -175,7 +194,8 @@ Surface Renderer::capture(const DrawList& list) {
     SDL_Texture* const shown = SDL_GetRenderTarget(renderer_.get());
     SDL_SetRenderTarget(renderer_.get(), target.get());
     const Rect screen{{}, list.pixels};
-    drawWithin(prepare(list), {&screen, 1}, {});
+    setEntries(prepare(list), {}, {});
+    drawWithin({&screen, 1});
     SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, pixels->pixels, pixels->pitch);
     SDL_SetRenderTarget(renderer_.get(), shown);
     shaded_ = shaded;
@@ -246,18 +266,60 @@ Footprint Renderer::footprint(const DrawItem& item) {
     return print;
 }
 
-void Renderer::drawWithin(std::span<const DrawItem> items, std::span<const Rect> areas, std::span<const Rect> bounds) {
+void Renderer::updateLayers(std::span<const DrawItem> items, std::span<const Rect> areas) {
+    layers_.update(items, bounds_, damage_.earlier(), areas, pixels_);
+    for (Layers::Layer& layer : layers_.layers()) {
+        if (!layer.texture) paintLayer(layer, items);
+    }
+}
+
+void Renderer::paintLayer(Layers::Layer& layer, std::span<const DrawItem> items) {
+    const Vec2 size = layer.bounds.size();
+    layer.texture = makeTarget(*renderer_, static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!layer.texture) return;
+    SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_.get(), layer.texture.get());
+    layerOrigin_ = layer.bounds.min;
+    within_ = layer.bounds;
+    mesh_.begin(layer.isOpaque ? kBarColor : kBlack.withAlpha(0));
+    mesh_.addQuad(layer.bounds, {});
+    submit(nullptr, SDL_BLENDMODE_NONE, layer.bounds);
+    drawItems(items.subspan(layer.first, layer.count));
+    layerOrigin_ = {};
+    within_ = {{}, pixels_};
+}
+
+void Renderer::setEntries(std::span<const DrawItem> items, std::span<const Rect> bounds,
+                          std::span<Layers::Layer> layers) {
+    entries_.clear();
+    auto layer = layers.begin();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        while (layer != layers.end() && (layer->first < i || !layer->texture)) ++layer;
+        if (layer != layers.end() && layer->first == i) {
+            entries_.push_back({.layer = &*layer, .bounds = layer->bounds});
+            i += layer->count - 1;
+        } else {
+            entries_.push_back({.item = &items[i], .bounds = bounds.empty() ? Rect{} : bounds[i]});
+        }
+    }
+}
+
+void Renderer::drawWithin(std::span<const Rect> areas) {
     const Rect screen{{}, pixels_};
+    const auto hidesArea = [](const Entry& entry, const Rect& area) {
+        if (entry.item) return hides(*entry.item, area);
+        return entry.layer->isOpaque && entry.layer->bounds.intersection(area) == area;
+    };
     for (const Rect& area : areas) {
         within_ = area;
         touching_.clear();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (area == screen || !bounds[i].intersection(area).empty()) touching_.push_back(&items[i]);
+        for (const Entry& entry : entries_) {
+            if (area == screen || !entry.bounds.intersection(area).empty()) touching_.push_back(&entry);
         }
-        // Nothing beneath the last item that hides the whole area needs drawing.
+        // Nothing beneath the last entry that hides the whole area needs drawing.
         const auto cover = std::ranges::find_if(touching_.rbegin(), touching_.rend(),
-                                                [&](const DrawItem* item) { return hides(*item, area); });
-        const std::span<const DrawItem* const> drawn(
+                                                [&](const Entry* entry) { return hidesArea(*entry, area); });
+        const std::span<const Entry* const> drawn(
             cover != touching_.rend() ? std::prev(cover.base()) : touching_.begin(), touching_.end());
         if (cover == touching_.rend()) {
             mesh_.begin(kBarColor);
@@ -270,18 +332,30 @@ void Renderer::drawWithin(std::span<const DrawItem> items, std::span<const Rect>
         Rect hider;
         for (std::size_t i = drawn.size(); i-- > 0;) {
             hiddenAreas_[i] = hider;
-            const auto* quad = std::get_if<Quad>(&drawn[i]->shape);
+            if (!drawn[i]->item) continue;
+            const DrawItem& item = *drawn[i]->item;
+            const auto* quad = std::get_if<Quad>(&item.shape);
             const bool isDrawn = quad && (!quad->sprite || pictures_.find(*quad->sprite));
-            const Rect painted = paintedOver(*drawn[i]).intersection(area);
+            const Rect painted = paintedOver(item).intersection(area);
             if (isDrawn && areaOf(painted) > areaOf(hider)) hider = painted;
         }
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             hidden_ = hiddenAreas_[i];
-            drawItems({drawn[i], 1});
+            drawEntry(*drawn[i]);
         }
         hidden_ = {};
     }
     within_ = screen;
+}
+
+void Renderer::drawEntry(const Entry& entry) {
+    if (entry.item) {
+        drawItems({entry.item, 1});
+        return;
+    }
+    const Layers::Layer& layer = *entry.layer;
+    copyTexture(*layer.texture, layer.bounds, layer.bounds, kWhite,
+                layer.isOpaque ? SDL_BLENDMODE_NONE : blendMode(Blend::Normal));
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items) {
@@ -375,7 +449,7 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
     // What lies outside the area is not copied, so it need not be drawn.
     const Rect outside = std::exchange(within_, area);
     if (kept) {
-        copySheet(*kept, area, kWhite, SDL_BLENDMODE_NONE);
+        copyTexture(*kept, {{}, pixels_}, area, kWhite, SDL_BLENDMODE_NONE);
     } else {
         mesh_.begin(kBlack.withAlpha(0));
         mesh_.addQuad(area, {});
@@ -386,7 +460,7 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
 
     --sheetDepth_;
     SDL_SetRenderTarget(renderer_.get(), target);
-    copySheet(texture, area, item.color, blendMode(item.blend));
+    copyTexture(texture, {{}, pixels_}, area, item.color, blendMode(item.blend));
 }
 
 SDL_Texture& Renderer::updateKeptSheet(const Object& owner, std::span<const DrawItem> items) {
@@ -414,10 +488,12 @@ Texture Renderer::makeSheet() {
     return sheet;
 }
 
-void Renderer::copySheet(SDL_Texture& sheet, const Rect& area, Color color, SDL_BlendMode blend) {
+void Renderer::copyTexture(SDL_Texture& texture, const Rect& place, const Rect& area, Color color,
+                           SDL_BlendMode blend) {
+    const Vec2 size = place.size();
     mesh_.begin(color);
-    mesh_.addQuad({{0, -pixels_.y}, {pixels_.x, 0}}, {.yAxis = {0, -1}});
-    submit(&sheet, blend, area);
+    mesh_.addQuad({{0, -size.y}, {size.x, 0}}, {.yAxis = {0, -1}, .origin = place.min});
+    submit(&texture, blend, area);
 }
 
 void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop) {
@@ -428,11 +504,14 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
     }
+    const Rect touched = box.intersection(mesh_.pixelBounds());
+    // A layer's texture covers only its part of the screen.
+    const Vec2 shift = sheetDepth_ == 0 ? -layerOrigin_ : Vec2{};
     const auto drawWithin = [&](const Rect& part) {
-        const SDL_Rect clip{static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(part.size().x),
-                            static_cast<int>(part.size().y)};
-        shaded_ += areaOf(part.intersection(mesh_.pixelBounds()));
-        if (part == Rect{{}, pixels_}) {
+        const SDL_Rect clip{static_cast<int>(part.min.x + shift.x), static_cast<int>(part.min.y + shift.y),
+                            static_cast<int>(part.size().x), static_cast<int>(part.size().y)};
+        shaded_ += areaOf(part.intersection(touched));
+        if (part == Rect{{}, pixels_} && shift == Vec2{}) {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
             mesh_.draw(*renderer_, texture);
             return;
@@ -448,8 +527,8 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
         SDL_RenderSetClipRect(renderer_.get(), &clip);
         mesh_.draw(*renderer_, texture);
     };
-    const Rect touched = box.intersection(mesh_.pixelBounds());
     const Rect hidden = sheetDepth_ == 0 ? hidden_.intersection(touched) : Rect{};
+    if (shift != Vec2{}) mesh_.translate(shift);
     if (hidden.empty()) {
         drawWithin(box);
         return;

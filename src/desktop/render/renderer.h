@@ -5,6 +5,7 @@
 #include <span>
 
 #include "desktop/render/damage.h"
+#include "desktop/render/layers.h"
 #include "desktop/render/mesh.h"
 #include "desktop/render/picture_cache.h"
 #include "desktop/render/presenter.h"
@@ -13,7 +14,8 @@
 namespace chimewood::desktop {
 
 /// Draws the engine's lists into a window. All colour is premultiplied, which keeps edges free of dark fringes.
-/// A frame draws and shows only where the list differs from the last one shown, and nothing if it is the same.
+/// A frame draws and shows only where the list differs from the last one shown, and nothing if it is the same; what
+/// stood still there is drawn from the kept layers.
 class Renderer {
 public:
     /// Throws if the machine has no OpenGL, not even in software.
@@ -25,6 +27,9 @@ public:
 
     /// Draws a list and shows it.
     void show(const DrawList& list);
+    /// Draws the whole of a list, without the kept layers, and shows it, as a point of comparison for what `show`
+    /// draws. The frames after it go on from it as from any other.
+    void showWhole(const DrawList& list);
     /// Draws a whole list, without showing it, and gives its pixels.
     Surface capture(const DrawList& list);
     Presenter::Way presentation() const { return presenter_.way(); }
@@ -40,14 +45,28 @@ private:
         std::vector<std::size_t> signatures;
     };
 
+    /// An item to draw, or a layer in place of the items that it holds.
+    struct Entry {
+        const DrawItem* item = nullptr;
+        const Layers::Layer* layer = nullptr;
+        Rect bounds;
+    };
+
+    void draw(const DrawList& list, bool isWholeAsked);
     /// Gets the textures that the visible items need, and gives those items.
     std::span<const DrawItem> prepare(const DrawList& list);
     std::vector<Footprint> footprints(std::span<const DrawItem> items);
     Footprint footprint(const DrawItem& item);
-    /// Draws, within each area, everything that overlaps it. `bounds` are the items', if any area is not the whole
-    /// screen.
-    void drawWithin(std::span<const DrawItem> items, std::span<const Rect> areas, std::span<const Rect> bounds);
+    /// Follows the layers to this frame, and paints those that are new.
+    void updateLayers(std::span<const DrawItem> items, std::span<const Rect> areas);
+    void paintLayer(Layers::Layer& layer, std::span<const DrawItem> items);
+    /// The items, with the painted layers in place of what they hold. `bounds` are the items', if any area is not the
+    /// whole screen.
+    void setEntries(std::span<const DrawItem> items, std::span<const Rect> bounds, std::span<Layers::Layer> layers);
+    /// Draws, within each area, every entry that overlaps it.
+    void drawWithin(std::span<const Rect> areas);
     void drawItems(std::span<const DrawItem> items);
+    void drawEntry(const Entry& entry);
     /// Sets the texts that drawing the items will need, but not those of kept sheets.
     void setTexts(std::span<const DrawItem> items);
     float textDensity(const DrawItem& item) const;
@@ -65,13 +84,17 @@ private:
     Texture makeSheet();
     /// Draws `mesh_`.
     void submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop);
-    void copySheet(SDL_Texture& sheet, const Rect& area, Color color, SDL_BlendMode blend);
+    /// Copies a texture that lies over `place` on the screen, within `area`.
+    void copyTexture(SDL_Texture& texture, const Rect& place, const Rect& area, Color color, SDL_BlendMode blend);
 
     static int noteLostPixels(void* renderer, SDL_Event* event);
 
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Presenter presenter_;
     Damage damage_;
+    /// Off for the benchmarks' point of comparison, and when the whole screen is drawn in every frame.
+    bool hasLayers_;
+    Layers layers_;
     /// Set when the window's pixels were lost, from whichever thread saw it.
     std::atomic<bool> isLost_ = false;
     PictureCache pictures_;
@@ -90,10 +113,13 @@ private:
     Rect hidden_;
     /// What is being drawn is clipped to this.
     Rect within_;
+    /// Where on the screen the top left of the layer being painted lies.
+    Vec2 layerOrigin_;
     /// Whether a clip was last set on the window, rather than on a texture.
     bool isClipOnWindow_ = false;
     std::vector<Rect> bounds_;
-    std::vector<const DrawItem*> touching_;
+    std::vector<Entry> entries_;
+    std::vector<const Entry*> touching_;
     double shaded_ = 0;
 };
 
