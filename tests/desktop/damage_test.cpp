@@ -140,6 +140,19 @@ TEST(Damage, MergedAreasAreFewApartAndCoverAll) {
     }
 }
 
+/// How far each colour of a pixel in the window may be from the same list drawn whole.
+constexpr int kLevelsApart = 1;
+
+/// Whether each colour of `seen` lies among those of `expected`, give or take the tolerance.
+bool isAmong(std::uint32_t seen, std::span<const std::uint32_t> expected) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const auto level = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
+        const auto [least, most] = std::ranges::minmax(expected, {}, level);
+        if (level(seen) < level(least) - kLevelsApart || level(seen) > level(most) + kLevelsApart) return false;
+    }
+    return true;
+}
+
 /// Calls `check` in every frame, where the app would draw it.
 class CheckingPlayer : public test::Player {
 public:
@@ -152,8 +165,8 @@ private:
     std::function<void()> check_;
 };
 
-/// Plays the app in a real window and, after every frame, checks that the window shows what drawing the same list
-/// whole would.
+/// Plays the app in a real window and, after every frame, checks that the window, drawn only where it changed, shows
+/// what drawing the same list whole would.
 class DrawnWhereChanged : public testing::TestWithParam<std::string> {
 protected:
     void start(desktop::AdMode ads = desktop::AdMode::Instant) {
@@ -181,6 +194,16 @@ protected:
         });
         ASSERT_TRUE(resized);
         app().runtime().resize(app().window().pixels(), app().window().density());
+    }
+
+    /// As when the textures behind the window are lost: the next frame draws all of it, though little changed.
+    void loseTextures() {
+        SDL_Event lost{.type = SDL_RENDER_TARGETS_RESET};
+        SDL_PushEvent(&lost);
+        SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
+        player().step();
+        const Vec2 pixels = app().window().pixels();
+        EXPECT_GE(app().renderer().pixelsShaded(), pixels.x * pixels.y);
     }
 
     void TearDown() override {
@@ -216,27 +239,27 @@ private:
         if (hasFailed_) return;
         const DrawList list = app().runtime().drawList();
         const desktop::Surface drawn = show(list);
-        // As when the textures behind the window are lost, the same list is then drawn whole.
-        SDL_Event lost{.type = SDL_RENDER_TARGETS_RESET};
-        SDL_PushEvent(&lost);
-        SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
-        const desktop::Surface whole = show(list);
+        // In a texture of its own, which leaves the window and all that is kept for it as they are.
+        const desktop::Surface whole = app().renderer().capture(list);
+        // OpenGL holds the window upside down to a texture. Where an edge comes within its rounding of the middle of a
+        // row of pixels, one takes that row and the other leaves it: on the window, a pixel of an edge need only lie
+        // between the whole drawing's just above and below it.
+        const int rowsOff = GetParam() == "copy" ? 1 : 0;
 
         int wrong = 0;
         Rect where{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        std::vector<std::uint32_t> expected;
         for (int y = 0; y < whole->h; ++y) {
-            const auto expected = desktop::rowOf(*whole, y);
             const auto seen = desktop::rowOf(*drawn, y);
-            if (std::ranges::equal(expected, seen)) continue;
+            if (std::ranges::equal(desktop::rowOf(*whole, y), seen)) continue;
             for (int x = 0; x < whole->w; ++x) {
-                for (int shift = 0; shift < 24; shift += 8) {
-                    const auto level = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
-                    if (std::abs(level(expected[x]) - level(seen[x])) > 1) {
-                        ++wrong;
-                        where = where.including({static_cast<float>(x), static_cast<float>(y)});
-                        break;
-                    }
+                expected.clear();
+                for (int row = std::max(y - rowsOff, 0); row <= std::min(y + rowsOff, whole->h - 1); ++row) {
+                    expected.push_back(desktop::rowOf(*whole, row)[x]);
                 }
+                if (isAmong(seen[x], expected)) continue;
+                ++wrong;
+                where = where.including({static_cast<float>(x), static_cast<float>(y)});
             }
         }
         ++framesChecked_;
@@ -313,10 +336,12 @@ TEST_P(DrawnWhereChanged, AColouringPageWithStrokesAndFills) {
     player().wait(0.5f);
 }
 
-TEST_P(DrawnWhereChanged, AWindowThatChangesSize) {
+TEST_P(DrawnWhereChanged, AWindowThatChangesSizeAfterLostTextures) {
     start();
     player().open("MusicalInstrument", {1, 0});
     player().wait(1);
+    loseTextures();
+    player().wait(0.5f);
     resize(1000, 420);
     player().wait(0.5f);
     player().tap(Vec2{0, -1});
