@@ -336,9 +336,44 @@ TEST_P(DrawnWhereChanged, AColouringPageWithStrokesAndFills) {
     player().wait(0.5f);
 }
 
-TEST_P(DrawnWhereChanged, AWindowThatChangesSizeAfterLostTextures) {
+TEST_P(DrawnWhereChanged, TheMainScreenAsItComesInAndAsItLeavesAfterARest) {
+    start();
+    player().open("MainScreen");
+    // The character slides in and hops, and then only the clouds, the rays and the buttons move.
+    player().wait(4);
+    player().tap("PLAY");
+    player().arriveAt("LevelScreen");
+    player().wait(1);
+}
+
+TEST_P(DrawnWhereChanged, TheLevelScreenBesideItsCardAsTilesBounceAndInANewSize) {
+    start(desktop::AdMode::House);
+    player().open("LevelScreen");
+    const auto isCardShown = [] {
+        return std::ranges::any_of(
+            drive::shownAds(), [](const drive::ShownAd& ad) { return ad.format == platform::AdFormat::NativeOverlay; });
+    };
+    ASSERT_TRUE(player().waitUntil(isCardShown, 5));
+    // Every two seconds a tile bounces, among others that stand still.
+    player().wait(4.5f);
+    // A tile sinks while it is held, and opens its shelf once let go.
+    const auto tile = drive::targetIn(*scenes::all().find("Instruments"));
+    ASSERT_TRUE(tile);
+    player().down(tile->at);
+    player().wait(0.5f);
+    player().up();
+    player().wait(1.5f);
+    resize(1000, 420);
+    player().wait(1);
+}
+
+TEST_P(DrawnWhereChanged, AnInstrumentAtRestUnderAPopupAfterLostTexturesAndInWindowsOfNewSizes) {
     start();
     player().open("MusicalInstrument", {1, 0});
+    player().wait(1);
+    player().tap("Back");
+    player().wait(1);
+    player().tap("No");
     player().wait(1);
     loseTextures();
     player().wait(0.5f);
