@@ -179,8 +179,11 @@ TEST_F(LayersOfStillItems, AreMadeWhereTheySaveDrawingAndFollowTheirItemsUntilOn
         EXPECT_TRUE(held().empty()) << "nothing is kept before it stood still a while";
         looks[3] += 10;
     }
-    play(1, looks, bounds, areas);
     using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    play(1, looks, bounds, areas);
+    EXPECT_EQ(held(), (Runs{{0, 2}})) << "one at a time";
+    looks[3] += 10;
+    play(1, looks, bounds, areas);
     EXPECT_EQ(held(), (Runs{{0, 2}, {4, 5}}));
     EXPECT_TRUE(layers_.layers()[0].isOpaque);
     EXPECT_EQ(layers_.layers()[1].bounds, where);
@@ -204,6 +207,19 @@ TEST_F(LayersOfStillItems, AreMadeWhereTheySaveDrawingAndFollowTheirItemsUntilOn
     EXPECT_TRUE(held().empty()) << "nor is one made where keeping it would save nothing";
 }
 
+/// How far each colour of a pixel in the window may be from the same list drawn whole, and where a layer of blended
+/// pixels was laid over what lay beneath, which rounds once more.
+constexpr int kLevelsApart = 1;
+constexpr int kLevelsApartOverABlendedLayer = 2;
+
+bool isNear(std::uint32_t seen, std::uint32_t expected, int levels) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const auto level = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
+        if (std::abs(level(seen) - level(expected)) > levels) return false;
+    }
+    return true;
+}
+
 /// Calls `check` in every frame, where the app would draw it.
 class CheckingPlayer : public test::Player {
 public:
@@ -216,8 +232,8 @@ private:
     std::function<void()> check_;
 };
 
-/// Plays the app in a real window and, after every frame, checks that the window shows what drawing the same list
-/// whole would.
+/// Plays the app in a real window and, after every frame, checks that the window, drawn only where it changed, shows
+/// what drawing the same list whole would.
 class DrawnWhereChanged : public testing::TestWithParam<std::string> {
 protected:
     void start(desktop::AdMode ads = desktop::AdMode::Instant) {
@@ -245,6 +261,16 @@ protected:
         });
         ASSERT_TRUE(resized);
         app().runtime().resize(app().window().pixels(), app().window().density());
+    }
+
+    /// As when the textures behind the window are lost: the next frame draws all of it, though little changed.
+    void loseTextures() {
+        SDL_Event lost{.type = SDL_RENDER_TARGETS_RESET};
+        SDL_PushEvent(&lost);
+        SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
+        player().step();
+        const Vec2 pixels = app().window().pixels();
+        EXPECT_GE(app().renderer().pixelsShaded(), pixels.x * pixels.y);
     }
 
     void TearDown() override {
@@ -281,6 +307,8 @@ private:
         if (hasFailed_) return;
         const DrawList list = app().runtime().drawList();
         const desktop::Surface drawn = show(list);
+        const std::span<const Rect> laid = app().renderer().blendedLayers();
+        const std::vector<Rect> blended(laid.begin(), laid.end());
         // Drawn the same way, into the same window, but whole and without the kept layers.
         const desktop::Surface whole = show(list, true);
 
@@ -291,14 +319,12 @@ private:
             const auto seen = desktop::rowOf(*drawn, y);
             if (std::ranges::equal(expected, seen)) continue;
             for (int x = 0; x < whole->w; ++x) {
-                for (int shift = 0; shift < 24; shift += 8) {
-                    const auto level = [&](std::uint32_t pixel) { return static_cast<int>((pixel >> shift) & 0xff); };
-                    if (std::abs(level(expected[x]) - level(seen[x])) > 1) {
-                        ++wrong;
-                        where = where.including({static_cast<float>(x), static_cast<float>(y)});
-                        break;
-                    }
-                }
+                const Vec2 middle{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+                const bool isOverLayer =
+                    std::ranges::any_of(blended, [&](const Rect& area) { return area.contains(middle); });
+                if (isNear(seen[x], expected[x], isOverLayer ? kLevelsApartOverABlendedLayer : kLevelsApart)) continue;
+                ++wrong;
+                where = where.including({static_cast<float>(x), static_cast<float>(y)});
             }
         }
         ++framesChecked_;
@@ -375,10 +401,47 @@ TEST_P(DrawnWhereChanged, AColouringPageWithStrokesAndFills) {
     player().wait(0.5f);
 }
 
-TEST_P(DrawnWhereChanged, AWindowThatChangesSize) {
+TEST_P(DrawnWhereChanged, TheMainScreenAsItComesInAndAsItLeavesAfterARest) {
+    start();
+    player().open("MainScreen");
+    // The character slides in and hops, and then only the clouds, the rays and the buttons move.
+    player().wait(4);
+    player().tap("PLAY");
+    player().arriveAt("LevelScreen");
+    player().wait(1);
+}
+
+TEST_P(DrawnWhereChanged, TheLevelScreenBesideItsCardAsTilesBounceAndInANewSize) {
+    start(desktop::AdMode::House);
+    player().open("LevelScreen");
+    const auto isCardShown = [] {
+        return std::ranges::any_of(
+            drive::shownAds(), [](const drive::ShownAd& ad) { return ad.format == platform::AdFormat::NativeOverlay; });
+    };
+    ASSERT_TRUE(player().waitUntil(isCardShown, 5));
+    // Every two seconds a tile bounces, among others that stand still.
+    player().wait(4.5f);
+    // A tile sinks while it is held, and opens its shelf once let go.
+    const auto tile = drive::targetIn(*scenes::all().find("Instruments"));
+    ASSERT_TRUE(tile);
+    player().down(tile->at);
+    player().wait(0.5f);
+    player().up();
+    player().wait(1.5f);
+    resize(1000, 420);
+    player().wait(1);
+}
+
+TEST_P(DrawnWhereChanged, AnInstrumentAtRestUnderAPopupAfterLostTexturesAndInWindowsOfNewSizes) {
     start();
     player().open("MusicalInstrument", {1, 0});
     player().wait(1);
+    player().tap("Back");
+    player().wait(1);
+    player().tap("No");
+    player().wait(1);
+    loseTextures();
+    player().wait(0.5f);
     resize(1000, 420);
     player().wait(0.5f);
     player().tap(Vec2{0, -1});

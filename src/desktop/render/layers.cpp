@@ -91,7 +91,8 @@ void Layers::makeNew(std::span<const DrawItem> items, std::span<const Rect> boun
         if (layer.isOpaque) layer.bounds = screen;
         const float copied = shadedIn(layer.bounds, areas);
         const bool pays = layer.count > 1 && direct >= kLeastGain * copied && direct - copied >= kLeastPixelsSaved;
-        if (pays && layers_.size() + made.size() < kMostLayers &&
+        // One a frame, so that no frame paints many.
+        if (pays && made.empty() && layers_.size() < kMostLayers &&
             held + areaOf(layer.bounds) <= kMostScreens * areaOf(screen)) {
             held += areaOf(layer.bounds);
             made.push_back(std::move(layer));

@@ -14,7 +14,7 @@ namespace chimewood::desktop {
 class Layers {
 public:
     /// Items that stand still this many frames may be kept in a layer.
-    static constexpr int kStillFrames = 10;
+    static constexpr int kStillFrames = 30;
     static constexpr std::size_t kMostLayers = 4;
     /// All layers together hold at most this many screens of pixels.
     static constexpr float kMostScreens = 2;

@@ -161,6 +161,7 @@ void Renderer::showWhole(const DrawList& list) {
 
 void Renderer::draw(const DrawList& list, bool isWholeAsked) {
     shaded_ = 0;
+    blendedLayers_.clear();
     const std::span items = prepare(list);
     const bool isWhole = presenter_.way() == Presenter::Way::Whole;
     if (isLost_.exchange(false) || isWhole) {
@@ -354,6 +355,7 @@ void Renderer::drawEntry(const Entry& entry) {
         return;
     }
     const Layers::Layer& layer = *entry.layer;
+    if (!layer.isOpaque) blendedLayers_.push_back(layer.bounds.intersection(within_));
     copyTexture(*layer.texture, layer.bounds, layer.bounds, kWhite,
                 layer.isOpaque ? SDL_BLENDMODE_NONE : blendMode(Blend::Normal));
 }

@@ -36,6 +36,9 @@ public:
     /// How many pixels the last `show` shaded: those that each of its draws covered, within its clip, counted once for
     /// each draw.
     double pixelsShaded() const { return shaded_; }
+    /// Where the last `show` laid a layer that holds blended pixels over what was drawn beneath it, which can round
+    /// them a level apart from drawing its items one by one.
+    std::span<const Rect> blendedLayers() const { return blendedLayers_; }
 
 private:
     /// A sheet's items but the last, as they were painted in earlier frames.
@@ -121,6 +124,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<const Entry*> touching_;
     double shaded_ = 0;
+    std::vector<Rect> blendedLayers_;
 };
 
 }  // namespace chimewood::desktop
