@@ -63,7 +63,7 @@ void measurePlay(DrawingPlayer& player, const std::string& way) {
         player.open(stop.scene, stop.arguments);
         player.times.clear();
         drive::Monkey(player, 1).playIn(stop, kPlaySeconds);
-        report("whole frame in a minute of play, 99th", percentile(player.times, 99), "ms", "16",
+        report("whole frame in a minute of play, 99th", percentile(player.times, 99), "ms", "8",
                fmt::format("{}, {}, {} frames", way, stop.name(), player.times.size()));
     }
 }

@@ -2,8 +2,9 @@
 
 #include <csignal>
 #include <fstream>
-#include <functional>
+#include <future>
 #include <iterator>
+#include <list>
 #include <thread>
 
 #include <pulse/simple.h>
@@ -12,6 +13,7 @@
 #include "desktop/sdl.h"
 #include "engine/assets.h"
 #include "figures.h"
+#include "screens.h"
 #include "support/real_app.h"
 
 // Last, because its macros take common words.
@@ -122,43 +124,61 @@ void measurePresses(const test::VirtualDisplay& display, const SoundServer& soun
 
 /// A screen to rest on, and how to get there from launch.
 struct Place {
-    std::string name;
+    Screen screen;
     std::vector<test::Landmark> route;
-    /// For the processor use when only what changed is drawn, given the use when the whole window is drawn each frame.
-    std::function<std::string(double fullRedraw)> target;
 };
 
-/// Each place in both ways of drawing: one app draws only what has changed, the other the whole window every frame.
-/// The two run side by side, each on its own display, and are measured one after the other once both have rested.
+/// The ways of drawing that are set side by side, and what asks the app for each.
+struct Way {
+    std::string name;
+    std::vector<std::string> environment;
+};
+
+const std::vector<Way> kWays{
+    {"layers", {}}, {"no layers", {"CHIMEWOOD_NO_LAYERS=1"}}, {"full redraw", {"CHIMEWOOD_FULL_REDRAW=1"}}};
+
+/// Each place in every way of drawing at once, one app for each way on a display of its own. Once all have rested,
+/// each is measured in turn while the others stand still, so that none is slowed by another's drawing.
 void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
     constexpr auto kSettling = 15s;
     constexpr int kSeconds = 5;
+    const auto row = [](std::string_view screen, const auto& figures, std::string_view target) {
+        fmt::print("  {:<26}{:>13}{:>13}{:>13}{:>8}\n", screen, figures[0], figures[1], figures[2], target);
+        std::fflush(stdout);
+    };
+    fmt::print("\nprocessor use at rest, % of one core, {} s after the screen settled\n", kSettling.count());
+    row("", std::array{kWays[0].name, kWays[1].name, kWays[2].name}, "target");
     for (const Place& place : places) {
-        const test::VirtualDisplay fullDisplay;
-        const test::VirtualDisplay damageDisplay;
-        std::vector<std::string> fullEnvironment = sound.environment();
-        fullEnvironment.emplace_back("CHIMEWOOD_FULL_REDRAW=1");
-        test::RealApp full(fullDisplay, fullEnvironment);
-        test::RealApp damage(damageDisplay, sound.environment());
-        full.follow(place.route);
-        damage.follow(place.route);
+        std::list<test::VirtualDisplay> displays;
+        std::list<test::RealApp> apps;
+        for (const Way& way : kWays) {
+            std::vector<std::string> environment = sound.environment();
+            environment.insert(environment.end(), way.environment.begin(), way.environment.end());
+            apps.emplace_back(displays.emplace_back(), environment);
+        }
+        std::vector<std::future<void>> arrivals;
+        for (const test::RealApp& app : apps)
+            arrivals.push_back(std::async(std::launch::async, [&app, &place] { app.follow(place.route); }));
+        for (std::future<void>& arrival : arrivals) arrival.get();
         std::this_thread::sleep_for(kSettling);
 
-        // Each is measured while the other stands still, so that neither is slowed by the other's drawing.
-        const auto use = [&](test::RealApp& measured, test::RealApp& other) {
-            kill(other.process().id(), SIGSTOP);
+        const auto use = [&](test::RealApp& measured) {
+            const auto pauseOthers = [&](int signal) {
+                for (test::RealApp& app : apps) {
+                    if (&app != &measured) kill(app.process().id(), signal);
+                }
+            };
+            pauseOthers(SIGSTOP);
             std::this_thread::sleep_for(1s);
             const double before = processorSeconds(measured.process().id());
             std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
             const double seconds = processorSeconds(measured.process().id()) - before;
-            kill(other.process().id(), SIGCONT);
-            return seconds / kSeconds * 100;
+            pauseOthers(SIGCONT);
+            return fmt::format("{:.1f}", seconds / kSeconds * 100);
         };
-        const double damageUse = use(damage, full);
-        const double fullUse = use(full, damage);
-        const std::string figure = "processor use at rest, " + place.name;
-        report(figure, damageUse, "%", place.target(fullUse), "damage");
-        report(figure, fullUse, "%", "-", "full redraw");
+        std::vector<std::string> figures;
+        for (test::RealApp& app : apps) figures.push_back(use(app));
+        row(place.screen.name, figures, place.screen.processorTarget);
     }
 }
 
@@ -175,21 +195,20 @@ void measureMinimised(const test::VirtualDisplay& display, test::RealApp& app) {
 
 int main() try {
     using namespace chimewood;
-    const std::vector<std::vector<test::Landmark>> routes = test::learnRoutes({
-        test::throughTheMenu(test::kMenuToPiano),
-        test::throughTheMenu({"Mini-games", "Animal home"}),
-        test::throughTheMenu({"Colouring", "Page 0", "Close", "Reset"}),
-    });
-    const std::vector<test::Landmark>& route = routes[0];
-    const std::vector<bench::Place> places{
-        {"piano", route, [](double) { return "10"; }},
-        {"level screen", routes[1], [](double fullRedraw) { return fmt::format("{:.1f}", fullRedraw / 3); }},
-        {"colouring page", routes[2], [](double) { return "-"; }},
-    };
+    std::vector<std::vector<std::string>> taps;
+    for (const bench::Screen& screen : bench::screensAtRest()) taps.push_back(screen.taps);
+    std::vector<std::vector<test::Landmark>> routes = test::learnRoutes(taps);
+    std::vector<bench::Place> places;
+    for (bench::Screen& screen : bench::screensAtRest()) {
+        places.push_back({std::move(screen), std::move(routes.at(places.size()))});
+    }
+
     const bench::SoundServer sound;
     bench::measureLaunch(sound);
-
     {
+        const auto piano =
+            std::ranges::find(places, "piano", [](const bench::Place& place) { return place.screen.name; });
+        const std::vector<test::Landmark>& route = piano->route;
         const test::VirtualDisplay display;
         test::RealApp app(display, sound.environment());
         app.follow(route);

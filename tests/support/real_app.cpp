@@ -107,6 +107,9 @@ std::vector<std::vector<Landmark>> learnRoutes(const std::vector<std::vector<std
             player.arriveAt("SplashScreen");
             for (const std::string& name : names) {
                 player.wait(2.5f);
+                // What comes in through the loading overlay is not there yet, and is given as long once it is.
+                if (!player.canTap(name) && player.waitUntil([&] { return player.canTap(name); }, 10))
+                    player.wait(2.5f);
                 const desktop::Surface screen = player.look();
                 player.tap(name);
                 const Vec2 at = pointer::screenPosition();
