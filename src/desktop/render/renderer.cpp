@@ -60,6 +60,20 @@ Rect paintedOver(const DrawItem& item) {
     return inside.intersection(wholePixels(item.crop));
 }
 
+/// Whether each of the texture's pixels lands on one of the screen's, where sampling it with or without smoothing gives
+/// the same.
+bool landsOnPixels(SDL_Texture& texture, const Transform& toScreen, const Rect& box) {
+    if (!isUpright(toScreen)) return false;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const Rect shown = toScreen.bounds(box);
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) < 1e-3f; };
+    return std::abs(shown.size().x - static_cast<float>(width)) < 1e-3f &&
+           std::abs(shown.size().y - static_cast<float>(height)) < 1e-3f && isWhole(shown.min.x) &&
+           isWhole(shown.min.y);
+}
+
 float areaOf(const Rect& box) {
     return box.empty() ? 0 : box.size().x * box.size().y;
 }
@@ -131,6 +145,7 @@ Renderer::Renderer(SDL_Window& window, const AssetSource& source)
     : renderer_(openRenderer(window)),
       presenter_(*renderer_, SDL_getenv("CHIMEWOOD_FULL_REDRAW") != nullptr),
       hasLayers_(SDL_getenv("CHIMEWOOD_NO_LAYERS") == nullptr),
+      isSmoothAlways_(SDL_getenv("CHIMEWOOD_SMOOTH_ALWAYS") != nullptr),
       pictures_(*renderer_, source),
       texts_(*renderer_, source.read("fonts/dosis").value_or("")),
       rimStrip_(*renderer_, *makeRimStrip()) {
@@ -403,7 +418,20 @@ void Renderer::drawShape(const DrawItem& item, const Quad& quad) {
     } else {
         mesh_.addQuad(quad.box, item.toScreen);
     }
-    submit(&image->forReduction(image->size().x / (picture.size.x * stretch * item.magnification())), blend, item.crop);
+    SDL_Texture& texture = image->forReduction(image->size().x / (picture.size.x * stretch * item.magnification()));
+    sample(texture, !picture.isNineSlice() && landsOnPixels(texture, item.toScreen, quad.box));
+    submit(&texture, blend, item.crop);
+}
+
+void Renderer::sample(SDL_Texture& texture, bool isExact) {
+    // Unsmoothed sampling costs a software renderer less, and where each pixel lands on one it looks the same.
+    const SDL_ScaleMode wanted = isExact && !isSmoothAlways_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(&texture, &now);
+    if (now == wanted) return;
+    // The change reaches the draws that still wait, too.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(&texture, wanted);
 }
 
 Renderer::PlacedText Renderer::place(const DrawItem& item, const Text& text) {
@@ -423,8 +451,10 @@ void Renderer::drawShape(const DrawItem& item, const Text* text) {
     const PlacedText placed = place(item, *text);
     mesh_.begin(kWhite.withAlpha(item.color.a));
     mesh_.addQuad(placed.box, placed.toScreen);
-    submit(&placed.image.forReduction(placed.image.size().x / (placed.box.size().x * item.magnification())),
-           blendMode(item.blend), item.crop);
+    SDL_Texture& texture =
+        placed.image.forReduction(placed.image.size().x / (placed.box.size().x * item.magnification()));
+    sample(texture, landsOnPixels(texture, placed.toScreen, placed.box));
+    submit(&texture, blendMode(item.blend), item.crop);
 }
 
 void Renderer::drawShape(const DrawItem& item, const Line* line) {

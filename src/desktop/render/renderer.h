@@ -85,6 +85,8 @@ private:
     void drawShape(const DrawItem& item, const SheetItems& sheet);
     SDL_Texture& updateKeptSheet(const Object& owner, std::span<const DrawItem> items);
     Texture makeSheet();
+    /// Samples the texture without smoothing from now on, if `isExact`, or with it.
+    void sample(SDL_Texture& texture, bool isExact);
     /// Draws `mesh_`.
     void submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop);
     /// Copies a texture that lies over `place` on the screen, within `area`.
@@ -97,6 +99,8 @@ private:
     Damage damage_;
     /// Off for the benchmarks' point of comparison, and when the whole screen is drawn in every frame.
     bool hasLayers_;
+    /// For the benchmarks' point of comparison: smoothing even where each pixel lands on one.
+    bool isSmoothAlways_;
     Layers layers_;
     /// Set when the window's pixels were lost, from whichever thread saw it.
     std::atomic<bool> isLost_ = false;
