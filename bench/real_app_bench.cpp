@@ -134,8 +134,11 @@ struct Way {
     std::vector<std::string> environment;
 };
 
-const std::vector<Way> kWays{
-    {"layers", {}}, {"no layers", {"CHIMEWOOD_NO_LAYERS=1"}}, {"full redraw", {"CHIMEWOOD_FULL_REDRAW=1"}}};
+/// "smoothed" also samples every picture smoothly, as the renderer did before it kept layers.
+const std::vector<Way> kWays{{"layers", {}},
+                             {"no layers", {"CHIMEWOOD_NO_LAYERS=1"}},
+                             {"smoothed", {"CHIMEWOOD_NO_LAYERS=1", "CHIMEWOOD_SMOOTH_ALWAYS=1"}},
+                             {"full redraw", {"CHIMEWOOD_FULL_REDRAW=1"}}};
 
 /// Each place in every way of drawing at once, one app for each way on a display of its own. Once all have rested,
 /// each is measured in turn while the others stand still, so that none is slowed by another's drawing.
@@ -143,11 +146,15 @@ void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
     constexpr auto kSettling = 15s;
     constexpr int kSeconds = 5;
     const auto row = [](std::string_view screen, const auto& figures, std::string_view target) {
-        fmt::print("  {:<26}{:>13}{:>13}{:>13}{:>8}\n", screen, figures[0], figures[1], figures[2], target);
+        fmt::print("  {:<26}", screen);
+        for (const auto& figure : figures) fmt::print("{:>13}", figure);
+        fmt::print("{:>8}\n", target);
         std::fflush(stdout);
     };
     fmt::print("\nprocessor use at rest, % of one core, {} s after the screen settled\n", kSettling.count());
-    row("", std::array{kWays[0].name, kWays[1].name, kWays[2].name}, "target");
+    std::vector<std::string> names;
+    for (const Way& way : kWays) names.push_back(way.name);
+    row("", names, "target");
     for (const Place& place : places) {
         std::list<test::VirtualDisplay> displays;
         std::list<test::RealApp> apps;
