@@ -15,9 +15,9 @@ class Layers {
 public:
     /// Items that stand still this many frames may be kept in a layer.
     static constexpr int kStillFrames = 30;
-    static constexpr std::size_t kMostLayers = 4;
-    /// All layers together hold at most this many screens of pixels.
-    static constexpr float kMostScreens = 2;
+    static constexpr std::size_t kMostLayers = 3;
+    /// All layers together paint at most this many screens of pixels.
+    static constexpr float kMostScreens = 1.5f;
     /// A layer that no area touched for this many frames is let go.
     static constexpr int kMostIdleFrames = 120;
 
@@ -25,7 +25,7 @@ public:
         /// The items that it holds, as they stand in this frame's list.
         std::size_t first = 0;
         std::size_t count = 0;
-        /// Where its items can paint, in whole pixels on the screen. Its texture covers that alone.
+        /// Where its items can paint, in whole pixels on the screen. Its texture is painted there alone.
         Rect bounds;
         /// The lowest layer is painted over the colour of the bars, and hides all that lies beneath it.
         bool isOpaque = false;

@@ -103,13 +103,6 @@ Rect Mesh::pixelBounds() const {
     return {{std::floor(box.min.x), std::floor(box.min.y)}, {std::ceil(box.max.x), std::ceil(box.max.y)}};
 }
 
-void Mesh::translate(Vec2 offset) {
-    for (SDL_Vertex& vertex : vertices_) {
-        vertex.position.x += offset.x;
-        vertex.position.y += offset.y;
-    }
-}
-
 void Mesh::draw(SDL_Renderer& renderer, SDL_Texture* texture) const {
     SDL_RenderGeometry(&renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

@@ -25,8 +25,6 @@ public:
 
     /// The whole pixels that the triangles touch.
     Rect pixelBounds() const;
-    /// Moves every triangle by `offset` pixels.
-    void translate(Vec2 offset);
     void draw(SDL_Renderer& renderer, SDL_Texture* texture) const;
 
 private:

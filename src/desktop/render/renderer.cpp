@@ -290,18 +290,15 @@ void Renderer::updateLayers(std::span<const DrawItem> items, std::span<const Rec
 }
 
 void Renderer::paintLayer(Layers::Layer& layer, std::span<const DrawItem> items) {
-    const Vec2 size = layer.bounds.size();
-    layer.texture = makeTarget(*renderer_, static_cast<int>(size.x), static_cast<int>(size.y));
-    if (!layer.texture) return;
-    SDL_SetTextureScaleMode(layer.texture.get(), SDL_ScaleModeNearest);
+    // Of the screen's size, like every other target: each size of target that has been drawn into holds on to memory.
+    // Only what lies within the bounds is painted, and only that takes up memory.
+    layer.texture = makeSheet();
     SDL_SetRenderTarget(renderer_.get(), layer.texture.get());
-    layerOrigin_ = layer.bounds.min;
     within_ = layer.bounds;
     mesh_.begin(layer.isOpaque ? kBarColor : kBlack.withAlpha(0));
     mesh_.addQuad(layer.bounds, {});
     submit(nullptr, SDL_BLENDMODE_NONE, layer.bounds);
     drawItems(items.subspan(layer.first, layer.count));
-    layerOrigin_ = {};
     within_ = {{}, pixels_};
 }
 
@@ -371,8 +368,7 @@ void Renderer::drawEntry(const Entry& entry) {
     }
     const Layers::Layer& layer = *entry.layer;
     if (!layer.isOpaque) blendedLayers_.push_back(layer.bounds.intersection(within_));
-    copyTexture(*layer.texture, layer.bounds, layer.bounds, kWhite,
-                layer.isOpaque ? SDL_BLENDMODE_NONE : blendMode(Blend::Normal));
+    copyTexture(*layer.texture, layer.bounds, kWhite, layer.isOpaque ? SDL_BLENDMODE_NONE : blendMode(Blend::Normal));
 }
 
 void Renderer::drawItems(std::span<const DrawItem> items) {
@@ -481,7 +477,7 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
     // What lies outside the area is not copied, so it need not be drawn.
     const Rect outside = std::exchange(within_, area);
     if (kept) {
-        copyTexture(*kept, {{}, pixels_}, area, kWhite, SDL_BLENDMODE_NONE);
+        copyTexture(*kept, area, kWhite, SDL_BLENDMODE_NONE);
     } else {
         mesh_.begin(kBlack.withAlpha(0));
         mesh_.addQuad(area, {});
@@ -492,7 +488,7 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
 
     --sheetDepth_;
     SDL_SetRenderTarget(renderer_.get(), target);
-    copyTexture(texture, {{}, pixels_}, area, item.color, blendMode(item.blend));
+    copyTexture(texture, area, item.color, blendMode(item.blend));
 }
 
 SDL_Texture& Renderer::updateKeptSheet(const Object& owner, std::span<const DrawItem> items) {
@@ -520,11 +516,9 @@ Texture Renderer::makeSheet() {
     return sheet;
 }
 
-void Renderer::copyTexture(SDL_Texture& texture, const Rect& place, const Rect& area, Color color,
-                           SDL_BlendMode blend) {
-    const Vec2 size = place.size();
+void Renderer::copyTexture(SDL_Texture& texture, const Rect& area, Color color, SDL_BlendMode blend) {
     mesh_.begin(color);
-    mesh_.addQuad({{0, -size.y}, {size.x, 0}}, {.yAxis = {0, -1}, .origin = place.min});
+    mesh_.addQuad({{0, -pixels_.y}, {pixels_.x, 0}}, {.yAxis = {0, -1}});
     submit(&texture, blend, area);
 }
 
@@ -537,13 +531,11 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
         SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
     }
     const Rect touched = box.intersection(mesh_.pixelBounds());
-    // A layer's texture covers only its part of the screen.
-    const Vec2 shift = sheetDepth_ == 0 ? -layerOrigin_ : Vec2{};
     const auto drawWithin = [&](const Rect& part) {
-        const SDL_Rect clip{static_cast<int>(part.min.x + shift.x), static_cast<int>(part.min.y + shift.y),
-                            static_cast<int>(part.size().x), static_cast<int>(part.size().y)};
+        const SDL_Rect clip{static_cast<int>(part.min.x), static_cast<int>(part.min.y), static_cast<int>(part.size().x),
+                            static_cast<int>(part.size().y)};
         shaded_ += areaOf(part.intersection(touched));
-        if (part == Rect{{}, pixels_} && shift == Vec2{}) {
+        if (part == Rect{{}, pixels_}) {
             SDL_RenderSetClipRect(renderer_.get(), nullptr);
             mesh_.draw(*renderer_, texture);
             return;
@@ -560,7 +552,6 @@ void Renderer::submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& cro
         mesh_.draw(*renderer_, texture);
     };
     const Rect hidden = sheetDepth_ == 0 ? hidden_.intersection(touched) : Rect{};
-    if (shift != Vec2{}) mesh_.translate(shift);
     if (hidden.empty()) {
         drawWithin(box);
         return;

@@ -89,8 +89,8 @@ private:
     void sample(SDL_Texture& texture, bool isExact);
     /// Draws `mesh_`.
     void submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop);
-    /// Copies a texture that lies over `place` on the screen, within `area`.
-    void copyTexture(SDL_Texture& texture, const Rect& place, const Rect& area, Color color, SDL_BlendMode blend);
+    /// Copies a texture of the screen's size, within `area`.
+    void copyTexture(SDL_Texture& texture, const Rect& area, Color color, SDL_BlendMode blend);
 
     static int noteLostPixels(void* renderer, SDL_Event* event);
 
@@ -120,8 +120,6 @@ private:
     Rect hidden_;
     /// What is being drawn is clipped to this.
     Rect within_;
-    /// Where on the screen the top left of the layer being painted lies.
-    Vec2 layerOrigin_;
     /// Whether a clip was last set on the window, rather than on a texture.
     bool isClipOnWindow_ = false;
     std::vector<Rect> bounds_;
