@@ -145,14 +145,20 @@ TEST(Damage, MergedAreasAreFewApartAndCoverAll) {
 /// before's is a change.
 class LayersOfStillItems : public testing::Test {
 protected:
-    void play(int frames, const std::vector<int>& looks, const std::vector<Rect>& bounds, std::span<const Rect> areas) {
+    /// The first item alone is opaque, unless `isOpaque` says otherwise.
+    void play(int frames, const std::vector<int>& looks, const std::vector<Rect>& bounds, std::span<const Rect> areas,
+              std::vector<bool> isOpaque = {}) {
+        if (isOpaque.empty()) {
+            isOpaque.assign(looks.size(), false);
+            isOpaque[0] = true;
+        }
         for (int frame = 0; frame < frames; ++frame) {
             std::vector<std::size_t> earlier(looks.size(), Damage::kCame);
             for (std::size_t i = 0; i < looks.size(); ++i) {
                 const auto same = std::ranges::find(lastLooks_, looks[i]);
                 if (same != lastLooks_.end()) earlier[i] = same - lastLooks_.begin();
             }
-            layers_.update(std::vector<DrawItem>(looks.size()), bounds, earlier, areas, kScreen);
+            layers_.update(std::vector<DrawItem>(looks.size()), bounds, isOpaque, earlier, areas, kScreen);
             lastLooks_ = looks;
         }
     }
@@ -205,6 +211,15 @@ TEST_F(LayersOfStillItems, AreMadeWhereTheySaveDrawingAndFollowTheirItemsUntilOn
     layers_.clear();
     play(desktop::Layers::kStillFrames + 1, looks, moreBounds, std::vector<Rect>{box(300, 0, 100, 100)});
     EXPECT_TRUE(held().empty()) << "nor is one made where keeping it would save nothing";
+
+    // Blending a layer of opaque cards over the mover would cost more than painting them over it.
+    layers_.clear();
+    std::vector<int> moving{1, 2, 3, 4};
+    for (int frame = 0; frame <= desktop::Layers::kStillFrames; ++frame) {
+        play(1, moving, {box(0, 0, 400, 300), box(120, 110, 40, 40), where, where}, areas, {true, false, true, true});
+        moving[1] += 10;
+    }
+    EXPECT_TRUE(held().empty());
 }
 
 /// How far each colour of a pixel in the window may be from the same list drawn whole, and where a layer of blended

@@ -7,7 +7,8 @@
 namespace chimewood::desktop {
 namespace {
 
-/// A layer is made only where drawing its items costs this much more than copying it, and saves this many pixels.
+/// A layer is made only where drawing its items costs this much more than copying it, and saves as much as painting
+/// this many pixels over.
 constexpr float kLeastGain = 1.2f;
 constexpr float kLeastPixelsSaved = 4096;
 
@@ -24,15 +25,15 @@ float shadedIn(const Rect& bounds, std::span<const Rect> areas) {
 
 }  // namespace
 
-void Layers::update(std::span<const DrawItem> items, std::span<const Rect> bounds, std::span<const std::size_t> earlier,
-                    std::span<const Rect> areas, Vec2 pixels) {
+void Layers::update(std::span<const DrawItem> items, std::span<const Rect> bounds, const std::vector<bool>& isOpaque,
+                    std::span<const std::size_t> earlier, std::span<const Rect> areas, Vec2 pixels) {
     std::vector<int> ages(earlier.size(), 0);
     for (std::size_t i = 0; i < earlier.size(); ++i) {
         if (earlier[i] != Damage::kCame && earlier[i] < ages_.size()) ages[i] = ages_[earlier[i]] + 1;
     }
     ages_ = std::move(ages);
     keepThoseThatStoodStill(earlier, areas);
-    makeNew(items, bounds, areas, pixels);
+    makeNew(items, bounds, isOpaque, areas, pixels);
 }
 
 void Layers::clear() {
@@ -60,8 +61,8 @@ void Layers::keepThoseThatStoodStill(std::span<const std::size_t> earlier, std::
     });
 }
 
-void Layers::makeNew(std::span<const DrawItem> items, std::span<const Rect> bounds, std::span<const Rect> areas,
-                     Vec2 pixels) {
+void Layers::makeNew(std::span<const DrawItem> items, std::span<const Rect> bounds, const std::vector<bool>& isOpaque,
+                     std::span<const Rect> areas, Vec2 pixels) {
     const Rect screen{{}, pixels};
     float held = 0;
     for (const Layer& layer : layers_) held += areaOf(layer.bounds);
@@ -84,12 +85,12 @@ void Layers::makeNew(std::span<const DrawItem> items, std::span<const Rect> boun
         for (; end < bounds.size() && isStill(end); ++end) {
             if (bounds[end].empty()) continue;
             covered = covered.including(bounds[end].min).including(bounds[end].max);
-            direct += shadedIn(bounds[end], areas);
+            direct += shadedIn(bounds[end], areas) * (isOpaque[end] ? 1 : kBlendedCost);
         }
         Layer layer{
             .first = first, .count = end - first, .bounds = covered.intersection(screen), .isOpaque = first == 0};
         if (layer.isOpaque) layer.bounds = screen;
-        const float copied = shadedIn(layer.bounds, areas);
+        const float copied = shadedIn(layer.bounds, areas) * (layer.isOpaque ? 1 : kBlendedCost);
         const bool pays = layer.count > 1 && direct >= kLeastGain * copied && direct - copied >= kLeastPixelsSaved;
         // One a frame, so that no frame paints many.
         if (pays && made.empty() && layers_.size() < kMostLayers &&

@@ -20,6 +20,9 @@ public:
     static constexpr float kMostScreens = 1.5f;
     /// A layer that no area touched for this many frames is let go.
     static constexpr int kMostIdleFrames = 120;
+    /// A pixel blended with what lies beneath costs about this many times as much as one painted over it, so a layer
+    /// that must be blended saves little over opaque items.
+    static constexpr float kBlendedCost = 3;
 
     struct Layer {
         /// The items that it holds, as they stand in this frame's list.
@@ -36,9 +39,10 @@ public:
 
     /// Follows the items from the last frame to this one, keeps the layers whose items all stood still, and makes new
     /// ones, without their textures, where they would save drawing in `areas`, the areas that are drawn now. `bounds`
-    /// are the items', and `earlier` where each stood in the frame before, as `Damage::earlier` gives it.
-    void update(std::span<const DrawItem> items, std::span<const Rect> bounds, std::span<const std::size_t> earlier,
-                std::span<const Rect> areas, Vec2 pixels);
+    /// are the items', `isOpaque` whether each paints over what lies beneath without blending, and `earlier` where each
+    /// stood in the frame before, as `Damage::earlier` gives it.
+    void update(std::span<const DrawItem> items, std::span<const Rect> bounds, const std::vector<bool>& isOpaque,
+                std::span<const std::size_t> earlier, std::span<const Rect> areas, Vec2 pixels);
     /// Lets every layer go, as when their textures may be lost.
     void clear();
     /// In the order of their items.
@@ -46,8 +50,8 @@ public:
 
 private:
     void keepThoseThatStoodStill(std::span<const std::size_t> earlier, std::span<const Rect> areas);
-    void makeNew(std::span<const DrawItem> items, std::span<const Rect> bounds, std::span<const Rect> areas,
-                 Vec2 pixels);
+    void makeNew(std::span<const DrawItem> items, std::span<const Rect> bounds, const std::vector<bool>& isOpaque,
+                 std::span<const Rect> areas, Vec2 pixels);
 
     /// For each item of the last frame, how many frames it has stood still.
     std::vector<int> ages_;

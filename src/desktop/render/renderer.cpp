@@ -240,8 +240,11 @@ std::vector<Footprint> Renderer::footprints(std::span<const DrawItem> items) {
     std::vector<Footprint> prints;
     prints.reserve(items.size());
     bounds_.clear();
+    isOpaque_.clear();
     for (const DrawItem& item : items) {
         bounds_.push_back(prints.emplace_back(footprint(item)).bounds);
+        const auto* quad = std::get_if<Quad>(&item.shape);
+        isOpaque_.push_back(quad && isOpaque(item, *quad));
     }
     return prints;
 }
@@ -283,7 +286,7 @@ Footprint Renderer::footprint(const DrawItem& item) {
 }
 
 void Renderer::updateLayers(std::span<const DrawItem> items, std::span<const Rect> areas) {
-    layers_.update(items, bounds_, damage_.earlier(), areas, pixels_);
+    layers_.update(items, bounds_, isOpaque_, damage_.earlier(), areas, pixels_);
     for (Layers::Layer& layer : layers_.layers()) {
         if (!layer.texture) paintLayer(layer, items);
     }

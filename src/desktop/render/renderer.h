@@ -123,6 +123,8 @@ private:
     /// Whether a clip was last set on the window, rather than on a texture.
     bool isClipOnWindow_ = false;
     std::vector<Rect> bounds_;
+    /// Whether each item paints over what lies beneath it without blending.
+    std::vector<bool> isOpaque_;
     std::vector<Entry> entries_;
     std::vector<const Entry*> touching_;
     double shaded_ = 0;
