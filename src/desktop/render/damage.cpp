@@ -13,10 +13,6 @@ constexpr float kMostShare = 0.6f;
 /// Back buffers older than this are drawn whole.
 constexpr std::size_t kFramesRemembered = 4;
 
-float areaOf(const Rect& box) {
-    return box.empty() ? 0 : box.size().x * box.size().y;
-}
-
 Rect unite(const Rect& a, const Rect& b) {
     return a.including(b.min).including(b.max);
 }

@@ -64,6 +64,11 @@ private:
     std::deque<std::vector<Rect>> history_;
 };
 
+/// How many whole pixels a box covers; none if it is empty.
+inline float areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.size().x * box.size().y;
+}
+
 /// Merges areas until at most `most` remain, none overlapping; merging only adds area to them.
 std::vector<Rect> mergeAreas(std::span<const Rect> areas, std::size_t most);
 

@@ -12,10 +12,6 @@ namespace {
 constexpr float kLeastGain = 1.2f;
 constexpr float kLeastPixelsSaved = 4096;
 
-float areaOf(const Rect& box) {
-    return box.empty() ? 0 : box.size().x * box.size().y;
-}
-
 /// How many pixels drawing something within `bounds` shades in the areas, which do not overlap.
 float shadedIn(const Rect& bounds, std::span<const Rect> areas) {
     float pixels = 0;

@@ -74,10 +74,6 @@ bool landsOnPixels(SDL_Texture& texture, const Transform& toScreen, const Rect& 
            isWhole(shown.min.y);
 }
 
-float areaOf(const Rect& box) {
-    return box.empty() ? 0 : box.size().x * box.size().y;
-}
-
 /// The part of `limit` that a sheet's items can leave paint on.
 Rect paintedArea(std::span<const DrawItem> items, const Rect& limit) {
     Rect area{limit.max, limit.min};
@@ -298,9 +294,7 @@ void Renderer::paintLayer(Layers::Layer& layer, std::span<const DrawItem> items)
     layer.texture = makeSheet();
     SDL_SetRenderTarget(renderer_.get(), layer.texture.get());
     within_ = layer.bounds;
-    mesh_.begin(layer.isOpaque ? kBarColor : kBlack.withAlpha(0));
-    mesh_.addQuad(layer.bounds, {});
-    submit(nullptr, SDL_BLENDMODE_NONE, layer.bounds);
+    fill(layer.bounds, layer.isOpaque ? kBarColor : kBlack.withAlpha(0));
     drawItems(items.subspan(layer.first, layer.count));
     within_ = {{}, pixels_};
 }
@@ -338,9 +332,7 @@ void Renderer::drawWithin(std::span<const Rect> areas) {
         const std::span<const Entry* const> drawn(
             cover != touching_.rend() ? std::prev(cover.base()) : touching_.begin(), touching_.end());
         if (cover == touching_.rend()) {
-            mesh_.begin(kBarColor);
-            mesh_.addQuad(area, {});
-            submit(nullptr, SDL_BLENDMODE_NONE, area);
+            fill(area, kBarColor);
         }
 
         // Nor do the pixels beneath a later opaque quad: the largest one is left out of whatever lies under it.
@@ -482,9 +474,7 @@ void Renderer::drawShape(const DrawItem& item, const SheetItems& sheet) {
     if (kept) {
         copyTexture(*kept, area, kWhite, SDL_BLENDMODE_NONE);
     } else {
-        mesh_.begin(kBlack.withAlpha(0));
-        mesh_.addQuad(area, {});
-        submit(nullptr, SDL_BLENDMODE_NONE, area);
+        fill(area, kBlack.withAlpha(0));
     }
     drawItems(items);
     within_ = outside;
@@ -517,6 +507,12 @@ Texture Renderer::makeSheet() {
     Texture sheet = makeTarget(*renderer_, static_cast<int>(pixels_.x), static_cast<int>(pixels_.y));
     SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeNearest);
     return sheet;
+}
+
+void Renderer::fill(const Rect& area, Color color) {
+    mesh_.begin(color);
+    mesh_.addQuad(area, {});
+    submit(nullptr, SDL_BLENDMODE_NONE, area);
 }
 
 void Renderer::copyTexture(SDL_Texture& texture, const Rect& area, Color color, SDL_BlendMode blend) {

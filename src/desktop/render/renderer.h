@@ -89,6 +89,8 @@ private:
     void sample(SDL_Texture& texture, bool isExact);
     /// Draws `mesh_`.
     void submit(SDL_Texture* texture, SDL_BlendMode blend, const Rect& crop);
+    /// Paints `area` in `color`, whatever lay there.
+    void fill(const Rect& area, Color color);
     /// Copies a texture of the screen's size, within `area`.
     void copyTexture(SDL_Texture& texture, const Rect& area, Color color, SDL_BlendMode blend);
 
