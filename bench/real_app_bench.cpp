@@ -1,9 +1,7 @@
 // Measures the real program from outside: under an X server in memory, playing into a PulseAudio null sink.
 
 #include <csignal>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <list>
 #include <thread>
 
@@ -71,12 +69,6 @@ private:
     std::array<float, kSampleRate / 1000> chunk_{};
     Owned<pa_simple, pa_simple_free> stream_;
 };
-
-double processorSeconds(int process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
-    const std::vector<std::string> fields{std::istream_iterator<std::string>(stat), {}};
-    return (std::stod(fields.at(13)) + std::stod(fields.at(14))) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 void measureLaunch(const SoundServer& sound) {
     std::vector<double> times;
@@ -177,9 +169,9 @@ void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
             };
             pauseOthers(SIGSTOP);
             std::this_thread::sleep_for(1s);
-            const double before = processorSeconds(measured.process().id());
+            const double before = measured.process().use().processorSeconds;
             std::this_thread::sleep_for(std::chrono::seconds(kSeconds));
-            const double seconds = processorSeconds(measured.process().id()) - before;
+            const double seconds = measured.process().use().processorSeconds - before;
             pauseOthers(SIGCONT);
             return fmt::format("{:.1f}", seconds / kSeconds * 100);
         };
@@ -192,9 +184,9 @@ void measureAtRest(const SoundServer& sound, const std::vector<Place>& places) {
 void measureMinimised(const test::VirtualDisplay& display, test::RealApp& app) {
     display.xdotool({"search", "--name", "^Chimewood$", "windowunmap"});
     std::this_thread::sleep_for(2s);
-    const double before = processorSeconds(app.process().id());
+    const double before = app.process().use().processorSeconds;
     std::this_thread::sleep_for(10s);
-    report("processor use while minimised", (processorSeconds(app.process().id()) - before) / 10 * 100, "%", "1");
+    report("processor use while minimised", (app.process().use().processorSeconds - before) / 10 * 100, "%", "1");
 }
 
 }  // namespace

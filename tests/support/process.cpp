@@ -1,6 +1,8 @@
 #include "support/process.h"
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <fcntl.h>
@@ -21,6 +23,14 @@ Process::Process(const std::vector<std::string>& command, const std::filesystem:
     const int error = posix_spawnp(&id_, words[0], &redirection, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&redirection);
     if (error != 0) throw std::system_error(error, std::generic_category(), command.front());
+}
+
+Process::Use Process::use() const {
+    std::ifstream stat("/proc/" + std::to_string(id_) + "/stat");
+    const std::vector<std::string> fields{std::istream_iterator<std::string>(stat), {}};
+    const auto ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return {.processorSeconds = (std::stod(fields.at(13)) + std::stod(fields.at(14))) / ticks,
+            .pagesFaultedIn = std::stol(fields.at(9))};
 }
 
 void Process::reap(int flags) {

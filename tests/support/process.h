@@ -19,6 +19,13 @@ public:
 
     int id() const { return id_; }
     bool isRunning();
+    /// What the system has counted of it so far.
+    struct Use {
+        double processorSeconds = 0;
+        /// Pages that it touched for the first time, or again after they went back to the system.
+        long pagesFaultedIn = 0;
+    };
+    Use use() const;
     /// These give its exit code, or 128 plus the signal that ended it.
     int wait();
     int stop();
