@@ -10,6 +10,7 @@
 namespace chimewood::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// The file that SDL's disk driver writes the app's sound into.
@@ -63,6 +64,22 @@ TEST(RealWindow, AClickOnAPianoKeyIsSeenAndHeard) {
     EXPECT_EQ(app.process().stop(), 0) << app.output();
     EXPECT_THAT(app.output(), testing::Not(HasSubstr("Fault")));
     EXPECT_TRUE(std::filesystem::exists(app.dataHome() / "chimewood/preferences.json")) << "the progress is kept";
+}
+
+TEST(RealWindow, ALivelyScreenReusesTheMemoryOfTheFrameBefore) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Under the sanitizers the app keeps its memory in an allocator of theirs.";
+#endif
+    const std::vector<Landmark> route = learnRoutes({throughTheMenu({})}).front();
+    const VirtualDisplay display;
+    RealApp app(display, {"SDL_AUDIODRIVER=dummy"});
+    app.follow(route);
+    std::this_thread::sleep_for(2s);
+    const long before = app.process().use().pagesFaultedIn;
+    std::this_thread::sleep_for(2s);
+    // On the main screen nearly everything moves, so that each frame is drawn almost whole. A frame that takes back
+    // from the system the memory that the one before gave up faults in hundreds of pages.
+    EXPECT_LT(app.process().use().pagesFaultedIn - before, 1000);
 }
 
 TEST(RealWindow, MinimisedItLetsGoOfTheSoundDeviceAndTakesItAgainOnReturn) {

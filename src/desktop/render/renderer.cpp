@@ -1,5 +1,9 @@
 #include "desktop/render/renderer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "desktop/images.h"
 #include "desktop/render/leak_check.h"
 
@@ -8,8 +12,19 @@ namespace {
 
 /// Shows in the bars of a window that is wider than 20:9 or narrower than 4:3.
 constexpr Color kBarColor = Color::hex(0x3b2a5a);
+/// How much memory lying free at the top of the heap stays with the program.
+constexpr int kKeptFreeHeap = 16 << 20;
 
 SDL_Renderer* openRenderer(SDL_Window& window) {
+#if defined(__GLIBC__)
+    // A software OpenGL driver writes each frame's commands into blocks of 64 KiB and frees them once the frame is
+    // drawn, several MiB in a busy frame. The C library gives free memory at the top of the heap back to the system
+    // once there is more of it than a bound of its own choosing, which such a frame passes, so the next one faulted
+    // every page in again: hundreds of them a frame on a lively screen, and nearly twice the time of a busy game's
+    // slowest frames. Up to this much is kept for the next frame instead. The size above which a block is mapped on
+    // its own then stays as it is, so that big pictures still go back to the system as soon as they are freed.
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     // No vertical sync: a press must not wait behind it. The frame loop keeps its own pace.
     SDL_Renderer* renderer = required(
