@@ -13,10 +13,6 @@ constexpr float kMostShare = 0.6f;
 /// Back buffers older than this are drawn whole.
 constexpr std::size_t kFramesRemembered = 4;
 
-Rect unite(const Rect& a, const Rect& b) {
-    return a.including(b.min).including(b.max);
-}
-
 /// Pairs up the footprints that both frames share, in order, leaving out as few as can be: what is left out came,
 /// went, or was drawn in a different order. Answers false if more than `limit` are left out, which it does not find.
 bool pairUp(std::span<const Footprint> before, std::span<const Footprint> now, int limit,

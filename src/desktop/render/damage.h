@@ -64,6 +64,11 @@ private:
     std::deque<std::vector<Rect>> history_;
 };
 
+/// The smallest box that holds both.
+inline Rect unite(const Rect& a, const Rect& b) {
+    return a.including(b.min).including(b.max);
+}
+
 /// How many whole pixels a box covers; none if it is empty.
 inline float areaOf(const Rect& box) {
     return box.empty() ? 0 : box.size().x * box.size().y;

@@ -19,6 +19,11 @@ float shadedIn(const Rect& bounds, std::span<const Rect> areas) {
     return pixels;
 }
 
+/// What drawing something within `bounds` costs in the areas, as pixels painted over.
+float costIn(const Rect& bounds, bool isOpaque, std::span<const Rect> areas) {
+    return shadedIn(bounds, areas) * (isOpaque ? 1 : Layers::kBlendedCost);
+}
+
 }  // namespace
 
 void Layers::update(std::span<const DrawItem> items, std::span<const Rect> bounds, const std::vector<bool>& isOpaque,
@@ -80,13 +85,13 @@ void Layers::makeNew(std::span<const DrawItem> items, std::span<const Rect> boun
         float direct = 0;
         for (; end < bounds.size() && isStill(end); ++end) {
             if (bounds[end].empty()) continue;
-            covered = covered.including(bounds[end].min).including(bounds[end].max);
-            direct += shadedIn(bounds[end], areas) * (isOpaque[end] ? 1 : kBlendedCost);
+            covered = unite(covered, bounds[end]);
+            direct += costIn(bounds[end], isOpaque[end], areas);
         }
         Layer layer{
             .first = first, .count = end - first, .bounds = covered.intersection(screen), .isOpaque = first == 0};
         if (layer.isOpaque) layer.bounds = screen;
-        const float copied = shadedIn(layer.bounds, areas) * (layer.isOpaque ? 1 : kBlendedCost);
+        const float copied = costIn(layer.bounds, layer.isOpaque, areas);
         const bool pays = layer.count > 1 && direct >= kLeastGain * copied && direct - copied >= kLeastPixelsSaved;
         // One a frame, so that no frame paints many.
         if (pays && made.empty() && layers_.size() < kMostLayers &&

@@ -96,8 +96,7 @@ Rect paintedArea(std::span<const DrawItem> items, const Rect& limit) {
         if (item.blend != Blend::Normal) continue;
         const auto* quad = std::get_if<Quad>(&item.shape);
         if (!quad) return limit;
-        const Rect covered = item.toScreen.bounds(quad->box).grown(1);
-        area = area.including(covered.min).including(covered.max);
+        area = unite(area, item.toScreen.bounds(quad->box).grown(1));
     }
     return area.intersection(limit);
 }
